@@ -1,0 +1,9 @@
+#ifndef KOLVANE_WIN32_ADVAPI_H
+#define KOLVANE_WIN32_ADVAPI_H
+#include "types.h"
+
+W32_BEGIN_DECLS
+
+W32_END_DECLS
+
+#endif
