@@ -5,9 +5,12 @@
 
 #include "win32/types.h"
 #include "win32/kernel.h"
+#include "win32/kernel_resources.h"
 #include "win32/gdi.h"
 #include "win32/user.h"
+#include "win32/user_draw.h"
 #include "win32/user_controls.h"
+#include "win32/user_resources.h"
 #include "win32/advapi.h"
 
 #endif

@@ -1,0 +1,9 @@
+#ifndef KOLVANE_WIN32_USER_RESOURCES_H
+#define KOLVANE_WIN32_USER_RESOURCES_H
+#include "types.h"
+
+W32_BEGIN_DECLS
+
+W32_END_DECLS
+
+#endif
