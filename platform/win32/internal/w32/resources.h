@@ -13,3 +13,16 @@ void RegisterModuleResources(HMODULE module, const unsigned char *data, size_t s
 void RegisterMainModuleResources(const unsigned char *data, size_t size);
 
 } // namespace w32
+
+#include <string>
+#include <vector>
+
+namespace w32 {
+
+// Modules: the main module (GetModuleHandleA(NULL)) and those LoadLibraryA loads. A loaded module
+// is a file holding a .res image; its resources answer FindResourceA like the main module's.
+HMODULE CreateModule(const std::string &path, std::vector<unsigned char> resImage);
+bool DestroyModule(HMODULE module); // false for the main module or a bad handle
+std::string ModulePath(HMODULE module);
+
+} // namespace w32
