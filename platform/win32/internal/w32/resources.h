@@ -26,3 +26,11 @@ bool DestroyModule(HMODULE module); // false for the main module or a bad handle
 std::string ModulePath(HMODULE module);
 
 } // namespace w32
+
+namespace w32 {
+
+// Live icons and cursors owned by callers and shared ones loaded from resources, for leak checks
+// (the built-in stock icons and cursors are not counted).
+size_t LiveIconCount();
+
+} // namespace w32
