@@ -5,13 +5,19 @@
 #include "win32/types.h"
 #include <vector>
 
+// At global scope, beside RECT itself, so that argument-dependent lookup finds it from anywhere
+// (std::vector<RECT> comparisons included).
+inline bool operator==(const RECT &a, const RECT &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 namespace w32 {
 
 class Region {
 public:
   Region() = default;
   static Region FromRect(const RECT &r);      // empty when right <= left or bottom <= top
-  static Region FromEllipse(const RECT &box); // the pixel rule of Ellipse (see gdi/ellipse.cpp)
+  static Region FromEllipse(const RECT &box); // the pixel rule of Ellipse (see gdi/ellipse_rule.h)
 
   bool Empty() const { return rects_.empty(); }
   RECT Box() const;                     // {0,0,0,0} when empty
@@ -29,9 +35,5 @@ public:
 private:
   std::vector<RECT> rects_;
 };
-
-inline bool operator==(const RECT &a, const RECT &b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 } // namespace w32

@@ -1,0 +1,60 @@
+// Device contexts: what they draw into, their selected objects, attributes and clipping.
+#pragma once
+
+#include "gdi/objects.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace w32::gdi {
+
+// Attributes that SaveDC keeps and RestoreDC puts back.
+struct DcState {
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  HFONT font = nullptr;
+  HBITMAP bitmap = nullptr; // memory DCs only
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  POINT windowOrg{0, 0};
+  POINT viewportOrg{0, 0};
+  bool hasUserClip = false;
+  Region userClip; // device coordinates (relative to the DC's own origin)
+};
+
+struct Dc {
+  bool memory = true;
+  HWND hwnd = nullptr;
+  SurfaceView surface; // where pixels go (the selected bitmap, or the window's top-level surface)
+  bool mono = false;   // the selected bitmap is black and white
+  POINT deviceOrigin{0, 0}; // device (0,0) in surface pixels
+  Region baseClip;          // surface pixels: the window's visible part, or the whole bitmap
+  DcState st;
+  std::vector<DcState> saved;
+
+  // Effective clip in surface pixels, recomputed whenever its inputs change.
+  Region clip;
+  RECT clipBox{0, 0, 0, 0};
+  bool clipIsRect = false;
+
+  // Logical -> surface offset (MM_TEXT: a pure translation).
+  int64_t OffX() const { return int64_t(deviceOrigin.x) - st.windowOrg.x + st.viewportOrg.x; }
+  int64_t OffY() const { return int64_t(deviceOrigin.y) - st.windowOrg.y + st.viewportOrg.y; }
+  void UpdateClip();
+  // The pixel a colour becomes on this DC's surface.
+  uint32_t Pixel(COLORREF c) const;
+};
+
+inline int RegionKind(const Region &r) {
+  return r.Empty() ? NULLREGION : r.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+HandleTable<Dc> &Dcs();
+Dc *GetDc(HDC h); // cached: the last DC looked up answers without a table walk
+
+// Selects the surface of a memory DC's bitmap (after SelectObject or a restore).
+void AttachBitmapSurface(Dc &dc, HBITMAP bmp);
+
+} // namespace w32::gdi

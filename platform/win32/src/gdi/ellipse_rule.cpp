@@ -1,0 +1,49 @@
+#include "gdi/ellipse_rule.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace w32::gdi {
+namespace {
+
+using i128 = __int128;
+
+int64_t FloorDiv2(int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+// Largest m >= 0 with m * m <= v.
+int64_t ISqrt(i128 v) {
+  if (v <= 0) return 0;
+  int64_t m = int64_t(std::sqrt(double(v)));
+  while (i128(m) * m > v) --m;
+  while (i128(m + 1) * (m + 1) <= v) ++m;
+  return m;
+}
+
+} // namespace
+
+bool EllipseBoxUsable(const RECT &box) {
+  int64_t w = int64_t(box.right) - box.left, h = int64_t(box.bottom) - box.top;
+  return w > 0 && h > 0 && w <= kMaxEllipseExtent && h <= kMaxEllipseExtent;
+}
+
+bool EllipseRowSpan(const RECT &box, LONG y, LONG &x0, LONG &x1) {
+  if (!EllipseBoxUsable(box) || y < box.top || y >= box.bottom) return false;
+  // In doubled units, with W and H the box size: the pixel centre is at dx = 2x + 1 - (l + r),
+  // dy = 2y + 1 - (t + b) from the ellipse centre, and it is inside when
+  // dx^2 H^2 + dy^2 W^2 <= W^2 H^2.
+  int64_t l = box.left, r = box.right, t = box.top, b = box.bottom;
+  i128 W = r - l, H = b - t;
+  i128 dy = 2 * int64_t(y) + 1 - (t + b);
+  i128 k = W * W * (H * H - dy * dy);
+  if (k < 0) return false;
+  int64_t m = ISqrt(k / (H * H)); // dx^2 <= k / H^2, floored since dx^2 is an integer
+  // 2x + 1 - (l + r) in [-m, m].
+  int64_t lo = -FloorDiv2(-(l + r - m - 1)); // ceil((l + r - m - 1) / 2)
+  int64_t hi = FloorDiv2(l + r + m - 1);
+  if (lo > hi) return false;
+  x0 = LONG(lo);
+  x1 = LONG(hi + 1);
+  return true;
+}
+
+} // namespace w32::gdi

@@ -1,0 +1,62 @@
+// Clipped pixel writing shared by every drawing call. Coordinates named "surface" are pixels of
+// the DC's surface; "logical" ones go through the DC's origins first.
+#pragma once
+
+#include "gdi/dc.h"
+
+#include <climits>
+#include <cstdint>
+
+namespace w32::gdi {
+
+inline bool FitsLong(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+inline LONG ClampLong(int64_t v) { return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : LONG(v); }
+
+// A logical rectangle moved to surface pixels (clamped, never wrapping).
+inline RECT ToSurface(const Dc &dc, const RECT &r) {
+  int64_t ox = dc.OffX(), oy = dc.OffY();
+  return RECT{ClampLong(r.left + ox), ClampLong(r.top + oy), ClampLong(r.right + ox), ClampLong(r.bottom + oy)};
+}
+
+inline RECT Intersection(const RECT &a, const RECT &b) {
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+         a.bottom < b.bottom ? a.bottom : b.bottom};
+  if (r.right <= r.left || r.bottom <= r.top) return RECT{0, 0, 0, 0};
+  return r;
+}
+inline bool IsEmpty(const RECT &r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// Calls f(rect) for each part of a surface rectangle inside the clip.
+template <class F> void ForEachClipped(const Dc &dc, const RECT &r, F &&f) {
+  if (dc.clipIsRect) {
+    RECT c = Intersection(r, dc.clipBox);
+    if (!IsEmpty(c)) f(c);
+    return;
+  }
+  if (IsEmpty(Intersection(r, dc.clipBox))) return;
+  for (const RECT &q : dc.clip.Rects()) {
+    if (q.top >= r.bottom) break;
+    RECT c = Intersection(r, q);
+    if (!IsEmpty(c)) f(c);
+  }
+}
+
+inline bool InClip(const Dc &dc, LONG sx, LONG sy) {
+  if (dc.clipIsRect)
+    return sx >= dc.clipBox.left && sx < dc.clipBox.right && sy >= dc.clipBox.top && sy < dc.clipBox.bottom;
+  return dc.clip.Contains(sx, sy);
+}
+
+void FillRectSurface(Dc &dc, const RECT &r, uint32_t px);
+inline void FillRectLogical(Dc &dc, const RECT &r, uint32_t px) { FillRectSurface(dc, ToSurface(dc, r), px); }
+
+// The ternary raster operation's result for pattern, source and destination pixels.
+uint32_t ApplyRop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d);
+inline uint8_t RopCode(DWORD rop) { return uint8_t((rop >> 16) & 0xFF); }
+inline bool RopUsesPattern(uint8_t r) { return (r >> 4) != (r & 0x0F); }
+inline bool RopUsesSource(uint8_t r) { return ((r >> 2) & 0x33) != (r & 0x33); }
+
+// The pattern of the DC's brush; false for the null brush.
+bool BrushPixel(const Dc &dc, uint32_t &px);
+
+} // namespace w32::gdi

@@ -1,0 +1,172 @@
+// Region algebra on y-x banded rectangles: every band is a run of rows whose pixels form the same
+// sorted, disjoint, non-touching x intervals; adjacent bands with equal intervals are merged, so
+// equal pixel sets always have equal rectangle lists.
+#include "gdi/ellipse_rule.h"
+#include "w32/region.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace w32 {
+namespace {
+
+struct Span {
+  LONG l, r;
+};
+
+// The intervals of the band of `rects` that covers row y, appended to out; `i` walks the bands.
+void BandSpans(const std::vector<RECT> &rects, size_t &i, LONG y, std::vector<Span> &out) {
+  while (i < rects.size() && rects[i].bottom <= y) ++i;
+  for (size_t j = i; j < rects.size() && rects[j].top == rects[i].top; ++j)
+    if (rects[j].top <= y) out.push_back({rects[j].left, rects[j].right});
+}
+
+enum class Op { And, Or, Diff, Xor };
+
+// Combines two sorted interval lists of one band.
+void CombineSpans(const std::vector<Span> &a, const std::vector<Span> &b, Op op, std::vector<Span> &out) {
+  // Sweep over all edges; membership of a and b toggles at their edges.
+  std::vector<LONG> xs;
+  xs.reserve(2 * (a.size() + b.size()));
+  for (const Span &s : a) xs.insert(xs.end(), {s.l, s.r});
+  for (const Span &s : b) xs.insert(xs.end(), {s.l, s.r});
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  size_t ia = 0, ib = 0;
+  for (size_t k = 0; k + 1 < xs.size(); ++k) {
+    LONG x = xs[k];
+    while (ia < a.size() && a[ia].r <= x) ++ia;
+    while (ib < b.size() && b[ib].r <= x) ++ib;
+    bool inA = ia < a.size() && a[ia].l <= x;
+    bool inB = ib < b.size() && b[ib].l <= x;
+    bool in = op == Op::And ? (inA && inB) : op == Op::Or ? (inA || inB) : op == Op::Diff ? (inA && !inB) : (inA != inB);
+    if (!in) continue;
+    if (!out.empty() && out.back().r == x)
+      out.back().r = xs[k + 1];
+    else
+      out.push_back({x, xs[k + 1]});
+  }
+}
+
+// Appends a band, merging it with the previous band when it continues it with the same intervals.
+void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom, const std::vector<Span> &spans) {
+  if (spans.empty()) return;
+  if (lastBandStart < rects.size() && rects[lastBandStart].bottom == top && rects.size() - lastBandStart == spans.size()) {
+    bool same = true;
+    for (size_t k = 0; k < spans.size() && same; ++k)
+      same = rects[lastBandStart + k].left == spans[k].l && rects[lastBandStart + k].right == spans[k].r;
+    if (same) {
+      for (size_t k = lastBandStart; k < rects.size(); ++k) rects[k].bottom = bottom;
+      return;
+    }
+  }
+  lastBandStart = rects.size();
+  for (const Span &s : spans) rects.push_back({s.l, top, s.r, bottom});
+}
+
+std::vector<RECT> Combine(const std::vector<RECT> &a, const std::vector<RECT> &b, Op op) {
+  std::vector<LONG> ys;
+  ys.reserve(2 * (a.size() + b.size()));
+  for (const RECT &r : a) ys.insert(ys.end(), {r.top, r.bottom});
+  for (const RECT &r : b) ys.insert(ys.end(), {r.top, r.bottom});
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<RECT> out;
+  size_t last = SIZE_MAX, ia = 0, ib = 0;
+  std::vector<Span> sa, sb, so;
+  for (size_t k = 0; k + 1 < ys.size(); ++k) {
+    sa.clear();
+    sb.clear();
+    so.clear();
+    BandSpans(a, ia, ys[k], sa);
+    BandSpans(b, ib, ys[k], sb);
+    CombineSpans(sa, sb, op, so);
+    AppendBand(out, last, ys[k], ys[k + 1], so);
+  }
+  return out;
+}
+
+} // namespace
+
+Region Region::FromRect(const RECT &r) {
+  Region g;
+  if (r.right > r.left && r.bottom > r.top) g.rects_.push_back(r);
+  return g;
+}
+
+Region Region::FromEllipse(const RECT &box) {
+  Region g;
+  if (!gdi::EllipseBoxUsable(box)) return g;
+  size_t last = SIZE_MAX;
+  std::vector<Span> row(1);
+  for (LONG y = box.top; y < box.bottom; ++y) {
+    LONG x0, x1;
+    if (!gdi::EllipseRowSpan(box, y, x0, x1)) continue;
+    row[0] = {x0, x1};
+    AppendBand(g.rects_, last, y, y + 1, row);
+  }
+  return g;
+}
+
+RECT Region::Box() const {
+  if (rects_.empty()) return RECT{0, 0, 0, 0};
+  RECT b{INT32_MAX, rects_.front().top, INT32_MIN, rects_.back().bottom};
+  for (const RECT &r : rects_) {
+    b.left = std::min(b.left, r.left);
+    b.right = std::max(b.right, r.right);
+  }
+  return b;
+}
+
+bool Region::Contains(int x, int y) const {
+  // First rectangle whose bottom lies below y: it starts the band that may hold the row.
+  auto it = std::partition_point(rects_.begin(), rects_.end(), [y](const RECT &r) { return r.bottom <= y; });
+  if (it == rects_.end() || it->top > y) return false;
+  for (LONG top = it->top; it != rects_.end() && it->top == top; ++it)
+    if (x >= it->left && x < it->right) return true;
+  return false;
+}
+
+bool Region::Intersects(const RECT &r) const {
+  for (const RECT &q : rects_)
+    if (q.left < r.right && r.left < q.right && q.top < r.bottom && r.top < q.bottom) return true;
+  return false;
+}
+
+void Region::Offset(int dx, int dy) {
+  // Clamped rather than wrapped at the ends of the coordinate range.
+  auto move = [](LONG &v, int d) {
+    int64_t n = int64_t(v) + d;
+    v = n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : LONG(n);
+  };
+  for (RECT &r : rects_) {
+    move(r.left, dx);
+    move(r.right, dx);
+    move(r.top, dy);
+    move(r.bottom, dy);
+  }
+}
+
+Region Region::Intersect(const Region &o) const {
+  Region g;
+  g.rects_ = Combine(rects_, o.rects_, Op::And);
+  return g;
+}
+Region Region::Union(const Region &o) const {
+  Region g;
+  g.rects_ = Combine(rects_, o.rects_, Op::Or);
+  return g;
+}
+Region Region::Subtract(const Region &o) const {
+  Region g;
+  g.rects_ = Combine(rects_, o.rects_, Op::Diff);
+  return g;
+}
+Region Region::Xor(const Region &o) const {
+  Region g;
+  g.rects_ = Combine(rects_, o.rects_, Op::Xor);
+  return g;
+}
+
+} // namespace w32
