@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <map>
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -223,7 +224,7 @@ private:
     for (size_t i = 0; i < std::max(n, log_.size()); ++i) {
       std::string left = i < n ? Describe(seq[i]) : "";
       std::string right = i < log_.size() ? Describe(log_[i]) : "";
-      char num[8];
+      char num[24];
       std::snprintf(num, sizeof num, "%3zu", i);
       s << "  " << num << " " << left << std::string(left.size() < 46 ? 46 - left.size() : 1, ' ') << right << "\n";
     }
