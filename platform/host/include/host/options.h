@@ -1,0 +1,26 @@
+// The platform's own command-line options, taken out before the program sees its command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  bool headless = false;
+  std::string screenshot;   // --screenshot FILE: the active top-level window
+  std::string screenshotAll; // --screenshot-all FILE: every top-level window over a plain desktop
+  std::string script;       // --script FILE
+  std::string logMessages;  // --log-messages FILE
+  std::vector<std::string> rest; // what the program gets (arguments that are not the platform's)
+};
+
+// Takes the platform options out of argv[1..]; an option missing its FILE is an error (`error` set,
+// nullopt returned).
+std::optional<Options> ParseOptions(int argc, const char *const *argv, std::string &error);
+
+// The command line the program sees: the remaining arguments joined by single spaces.
+std::string CommandLine(const Options &options);
+
+} // namespace host

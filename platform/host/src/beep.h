@@ -1,0 +1,6 @@
+// Beeps are counted whatever the backend, so tests can see that one happened.
+#pragma once
+
+namespace host {
+void CountBeep();
+}

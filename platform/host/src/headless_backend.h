@@ -1,0 +1,27 @@
+// The headless host: windows live in memory only; input comes from the script alone.
+#pragma once
+
+#include "driver.h"
+#include "w32/host_backend.h"
+
+namespace host {
+
+class HeadlessBackend : public w32::HostBackend {
+public:
+  explicit HeadlessBackend(Driver &driver) : driver_(driver) {}
+  bool HasDisplay() const override { return false; }
+  void WindowCreated(HWND, const RECT &) override {}
+  void WindowDestroyed(HWND) override {}
+  void WindowShown(HWND topLevel, bool visible) override { driver_.WindowShown(topLevel, visible); }
+  void WindowMoved(HWND, const RECT &) override {}
+  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
+  void SetCursor(HCURSOR) override {}
+  // Nobody is there to give input, so waiting would never end: the script goes on at once.
+  void WaitForInput(int) override { driver_.OnIdle(); }
+  void Beep(UINT type) override;
+
+private:
+  Driver &driver_;
+};
+
+} // namespace host

@@ -1,0 +1,247 @@
+#include "sdl_backend.h"
+#include "beep.h"
+#include "sdl_keys.h"
+#include "user_api.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace host {
+namespace {
+
+// Window texts are Windows-1252; SDL wants UTF-8. The Latin-1 range covers what titles use.
+std::string TitleUtf8(const char *text) {
+  std::string out;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    if (*p < 0x80) {
+      out += char(*p);
+    } else if (*p < 0xA0) {
+      out += '?';
+    } else {
+      out += char(0xC0 | (*p >> 6));
+      out += char(0x80 | (*p & 0x3F));
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Driver &driver, std::string &error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // Presses outside a window still reach it while a button is held, as with mouse capture.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return std::unique_ptr<SdlBackend>(new SdlBackend(driver));
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto &[hwnd, w] : windows_) Destroy(w);
+  for (auto &[h, c] : cursors_) SDL_FreeCursor(c);
+  SDL_Quit();
+}
+
+void SdlBackend::Destroy(Window &w) {
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  w = Window{};
+}
+
+SdlBackend::Window *SdlBackend::Find(unsigned sdlWindowId, HWND *hwnd) {
+  SDL_Window *sw = SDL_GetWindowFromID(sdlWindowId);
+  for (auto &[h, w] : windows_)
+    if (w.window && w.window == sw) {
+      if (hwnd) *hwnd = h;
+      return &w;
+    }
+  return nullptr;
+}
+
+void SdlBackend::WindowCreated(HWND topLevel, const RECT &r) {
+  Window w;
+  w.rect = r;
+  int width = std::max<int>(1, r.right - r.left), height = std::max<int>(1, r.bottom - r.top);
+  w.window = SDL_CreateWindow("", r.left, r.top, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  if (!w.window) {
+    SDL_Log("cannot create a window: %s", SDL_GetError());
+    return;
+  }
+  w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  windows_[topLevel] = w;
+}
+
+void SdlBackend::WindowDestroyed(HWND topLevel) {
+  auto it = windows_.find(topLevel);
+  if (it == windows_.end()) return;
+  Destroy(it->second);
+  windows_.erase(it);
+}
+
+void SdlBackend::WindowShown(HWND topLevel, bool visible) {
+  driver_.WindowShown(topLevel, visible);
+  auto it = windows_.find(topLevel);
+  if (it == windows_.end() || !it->second.window) return;
+  if (visible) {
+    char title[256] = "";
+    GetWindowTextA(topLevel, title, int(sizeof title));
+    SDL_SetWindowTitle(it->second.window, TitleUtf8(title).c_str()); // for the task bar
+    SDL_ShowWindow(it->second.window);
+    SDL_RaiseWindow(it->second.window);
+    it->second.dirty = true;
+  } else {
+    SDL_HideWindow(it->second.window);
+  }
+}
+
+void SdlBackend::WindowMoved(HWND topLevel, const RECT &r) {
+  auto it = windows_.find(topLevel);
+  if (it == windows_.end() || !it->second.window) return;
+  it->second.rect = r;
+  SDL_SetWindowPosition(it->second.window, r.left, r.top);
+  SDL_SetWindowSize(it->second.window, std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top));
+}
+
+void SdlBackend::Present(HWND topLevel, const w32::SurfaceView &s, const RECT &dirty) {
+  auto it = windows_.find(topLevel);
+  if (it == windows_.end() || !it->second.renderer || !s.Valid()) return;
+  Window &w = it->second;
+  if (!w.texture || w.textureW != s.width || w.textureH != s.height) {
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    // The surface's 0x00RRGGBB pixels are SDL's RGB888.
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    w.textureW = s.width;
+    w.textureH = s.height;
+    if (!w.texture) return;
+    SDL_UpdateTexture(w.texture, nullptr, s.pixels, int(s.stride * 4));
+  } else {
+    int l = std::clamp<int>(dirty.left, 0, s.width), t = std::clamp<int>(dirty.top, 0, s.height);
+    int r = std::clamp<int>(dirty.right, 0, s.width), b = std::clamp<int>(dirty.bottom, 0, s.height);
+    if (r <= l || b <= t) return;
+    SDL_Rect area{l, t, r - l, b - t};
+    SDL_UpdateTexture(w.texture, &area, s.Row(t) + l, int(s.stride * 4));
+  }
+  w.dirty = true;
+}
+
+// Shown once per wait rather than per Present, so a burst of paints costs one frame.
+void SdlBackend::PresentDirty() {
+  for (auto &[hwnd, w] : windows_) {
+    if (!w.dirty || !w.renderer || !w.texture) continue;
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+    w.dirty = false;
+  }
+}
+
+void SdlBackend::SetCursor(HCURSOR cursor) {
+  if (!cursor) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  SDL_Cursor *&c = cursors_[cursor];
+  if (!c) {
+    w32::CursorImage image;
+    if (w32::GetCursorImage(cursor, image) && image.width > 0 && image.height > 0 &&
+        image.argb.size() >= size_t(image.width) * size_t(image.height)) {
+      SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(image.argb.data(), image.width, image.height, 32,
+                                                          image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+      if (s) {
+        c = SDL_CreateColorCursor(s, image.hotspot.x, image.hotspot.y);
+        SDL_FreeSurface(s);
+      }
+    }
+  }
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
+}
+
+void SdlBackend::PostPointer(int kind, unsigned windowId, int x, int y, int button) {
+  HWND hwnd = nullptr;
+  Window *w = Find(windowId, &hwnd);
+  if (!w) return;
+  w32::InputEvent e;
+  e.kind = w32::InputEvent::Kind(kind);
+  // The platform's own window position, not wherever the desktop put the real window.
+  e.screen = {w->rect.left + x, w->rect.top + y};
+  e.button = button;
+  pointer_ = e.screen;
+  w32::PostInputEvent(e);
+}
+
+void SdlBackend::Handle(const SDL_Event &e) {
+  switch (e.type) {
+  case SDL_MOUSEMOTION:
+    PostPointer(w32::InputEvent::MouseMove, e.motion.windowID, e.motion.x, e.motion.y, 0);
+    break;
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP: {
+    int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+               : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    if (button < 0) break;
+    PostPointer(e.type == SDL_MOUSEBUTTONDOWN ? w32::InputEvent::ButtonDown : w32::InputEvent::ButtonUp,
+                e.button.windowID, e.button.x, e.button.y, button);
+    break;
+  }
+  case SDL_MOUSEWHEEL: {
+    int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+    if (notches == 0) break;
+    w32::InputEvent w;
+    w.kind = w32::InputEvent::Wheel;
+    w.screen = pointer_;
+    w.wheelDelta = notches * 120; // WHEEL_DELTA per notch, away from the user positive
+    w32::PostInputEvent(w);
+    break;
+  }
+  case SDL_KEYDOWN:
+  case SDL_KEYUP: {
+    unsigned vk = VirtualKeyFromSdl(e.key.keysym.sym);
+    if (!vk) break;
+    w32::InputEvent k;
+    k.kind = e.type == SDL_KEYDOWN ? w32::InputEvent::KeyDown : w32::InputEvent::KeyUp;
+    k.vk = vk;
+    k.repeat = e.key.repeat != 0; // auto-repeat arrives as further key-downs
+    w32::PostInputEvent(k);
+    break;
+  }
+  case SDL_WINDOWEVENT: {
+    HWND hwnd = nullptr;
+    Window *w = Find(e.window.windowID, &hwnd);
+    if (!w) break;
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) w->dirty = true;
+    // The desktop's own close (a key or a task-bar menu) is the window's close box.
+    if (e.window.event == SDL_WINDOWEVENT_CLOSE) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    break;
+  }
+  case SDL_QUIT:
+    for (auto &[hwnd, w] : windows_) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    break;
+  default:
+    break;
+  }
+}
+
+void SdlBackend::WaitForInput(int timeoutMs) {
+  PresentDirty();
+  SDL_Event e;
+  // While the script or the screenshots have work, take only what is already there.
+  if (driver_.OnIdle()) {
+    while (SDL_PollEvent(&e)) Handle(e);
+    return;
+  }
+  int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+  if (!got) return;
+  Handle(e);
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlBackend::Beep(UINT) { CountBeep(); }
+
+} // namespace host

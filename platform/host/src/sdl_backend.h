@@ -1,0 +1,58 @@
+// The SDL2 host: each top-level window is a real, borderless window showing the platform's whole
+// window rectangle (the platform draws the frame); SDL input becomes host input.
+#pragma once
+
+#include "driver.h"
+#include "w32/host_backend.h"
+
+#include <map>
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace host {
+
+class SdlBackend : public w32::HostBackend {
+public:
+  // nullptr when SDL finds no display.
+  static std::unique_ptr<SdlBackend> Open(Driver &driver, std::string &error);
+  ~SdlBackend() override;
+
+  bool HasDisplay() const override { return true; }
+  void WindowCreated(HWND topLevel, const RECT &screenRect) override;
+  void WindowDestroyed(HWND topLevel) override;
+  void WindowShown(HWND topLevel, bool visible) override;
+  void WindowMoved(HWND topLevel, const RECT &screenRect) override;
+  void Present(HWND topLevel, const w32::SurfaceView &surface, const RECT &dirty) override;
+  void SetCursor(HCURSOR cursor) override;
+  void WaitForInput(int timeoutMs) override;
+  void Beep(UINT type) override;
+
+private:
+  struct Window {
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Texture *texture = nullptr;
+    int textureW = 0, textureH = 0;
+    RECT rect{};
+    bool dirty = false;
+  };
+
+  explicit SdlBackend(Driver &driver) : driver_(driver) {}
+  Window *Find(unsigned sdlWindowId, HWND *hwnd = nullptr);
+  void Destroy(Window &w);
+  void Handle(const SDL_Event &e);
+  void PresentDirty();
+  void PostPointer(int kind, unsigned windowId, int x, int y, int button);
+
+  Driver &driver_;
+  std::map<HWND, Window> windows_;
+  std::map<HCURSOR, SDL_Cursor *> cursors_;
+  POINT pointer_{0, 0}; // last pointer position in screen coordinates
+};
+
+} // namespace host

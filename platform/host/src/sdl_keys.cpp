@@ -1,0 +1,41 @@
+#include "sdl_keys.h"
+
+namespace host {
+
+unsigned VirtualKeyFromSdl(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return unsigned('A' + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9) return unsigned('0' + (key - SDLK_0));
+  if (key >= SDLK_F1 && key <= SDLK_F12) return 0x70u + unsigned(key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61u + unsigned(key - SDLK_KP_1);
+  switch (key) {
+  case SDLK_BACKSPACE: return 0x08; // VK_BACK
+  case SDLK_TAB: return 0x09;
+  case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
+  case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10; // VK_SHIFT
+  case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;   // VK_CONTROL
+  case SDLK_LALT: case SDLK_RALT: return 0x12;     // VK_MENU
+  case SDLK_PAUSE: return 0x13;
+  case SDLK_CAPSLOCK: return 0x14;
+  case SDLK_ESCAPE: return 0x1B;
+  case SDLK_SPACE: return 0x20;
+  case SDLK_PAGEUP: return 0x21;   // VK_PRIOR
+  case SDLK_PAGEDOWN: return 0x22; // VK_NEXT
+  case SDLK_END: return 0x23;
+  case SDLK_HOME: return 0x24;
+  case SDLK_LEFT: return 0x25;
+  case SDLK_UP: return 0x26;
+  case SDLK_RIGHT: return 0x27;
+  case SDLK_DOWN: return 0x28;
+  case SDLK_INSERT: return 0x2D;
+  case SDLK_DELETE: return 0x2E;
+  case SDLK_KP_0: return 0x60;
+  case SDLK_KP_MULTIPLY: return 0x6A;
+  case SDLK_KP_PLUS: return 0x6B;
+  case SDLK_KP_MINUS: return 0x6D;
+  case SDLK_KP_PERIOD: return 0x6E;
+  case SDLK_KP_DIVIDE: return 0x6F;
+  default: return 0;
+  }
+}
+
+} // namespace host
