@@ -21,6 +21,9 @@ HRGN CreateRegionHandle(const Region &r);
 // Pixels of a bitmap object (for icons, cursors and screenshots); an invalid view for a bad handle.
 SurfaceView BitmapPixels(HBITMAP bmp);
 
+// A solid brush that behaves as a stock object: never deleted, not counted (system colour brushes).
+HBRUSH CreateStockBrush(COLORREF color);
+
 // Live GDI objects by kind, for leak checks (stock objects are not counted).
 struct LiveCounts {
   size_t dcs = 0, bitmaps = 0, brushes = 0, pens = 0, fonts = 0, regions = 0;

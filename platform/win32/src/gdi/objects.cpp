@@ -157,8 +157,7 @@ SurfaceView BitmapPixels(HBITMAP bmp) {
   return b ? b->View() : SurfaceView{};
 }
 
-// Stock brushes that behave like the stock objects (never deleted, never counted).
-HBRUSH NewStockBrush(COLORREF c) { return (HBRUSH)MakeStockBrush(BS_SOLID, c); }
+HBRUSH CreateStockBrush(COLORREF color) { return (HBRUSH)MakeStockBrush(BS_SOLID, color & 0x00FFFFFF); }
 
 } // namespace w32::gdi
 

@@ -1,0 +1,17 @@
+// Windows-1252, the 8-bit code page of every string the system sees, to Unicode.
+#pragma once
+
+#include <cstdint>
+
+namespace w32::gdi {
+
+// 0x80-0x9F follow the code page's own table; its five unassigned bytes map to the C1 controls of
+// the same value. Every other byte is its Latin-1 code point.
+inline uint32_t Cp1252ToUnicode(uint8_t c) {
+  static constexpr uint16_t k80[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  return c >= 0x80 && c <= 0x9F ? k80[c - 0x80] : c;
+}
+
+} // namespace w32::gdi

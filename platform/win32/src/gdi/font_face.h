@@ -1,0 +1,59 @@
+// A realised font: one FreeType face at one pixel size, its metrics and its cached glyphs.
+#pragma once
+
+#include "win32/gdi.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace w32::gdi {
+
+struct Glyph {
+  int advance = 0;        // pixels to the next pen position
+  int left = 0, top = 0;  // bitmap offset from the pen position on the baseline (top: upwards)
+  int width = 0, height = 0;
+  std::vector<uint8_t> ink; // width * height, 1 where the glyph has ink
+};
+
+struct FaceMetrics {
+  int ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0;
+  int aveCharWidth = 0, maxCharWidth = 0;
+  int underlineOffset = 1, underlineThickness = 1; // below the baseline
+  int strikeOffset = 3;                            // above the baseline
+};
+
+// What the font mapper chose for a LOGFONT.
+struct FaceRequest {
+  std::string file;
+  int index = 0;
+  long em26_6 = 0; // em size in 1/64 pixel
+  long cellHeight = 0; // positive lfHeight: the cell height asked for (0 when the em size is given)
+  bool synthBold = false, synthItalic = false;
+  bool operator<(const FaceRequest &o) const;
+};
+
+class FontFace {
+public:
+  // nullptr when the file cannot be opened as a font.
+  static std::shared_ptr<FontFace> Open(const FaceRequest &req);
+  ~FontFace();
+
+  const FaceMetrics &Metrics() const { return metrics_; }
+  const Glyph &Get(uint8_t ch); // rasterised once, then served from the cache
+  bool HasGlyph(uint8_t ch);
+
+private:
+  FontFace() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  FaceMetrics metrics_;
+  std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+};
+
+// The mapper: substitutes for the Windows faces, then fontconfig's best match. nullptr when no
+// font can be found at all.
+std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf);
+
+} // namespace w32::gdi

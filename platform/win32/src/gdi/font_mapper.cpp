@@ -1,0 +1,103 @@
+// Font mapping: the Windows faces the program names go to look-alikes from Debian's font packages,
+// anything else to fontconfig's best match.
+#include "gdi/font_face.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace w32::gdi {
+namespace {
+
+struct Substitute {
+  const char *windowsFace;
+  const char *family;
+};
+// Liberation Sans shares Arial's metrics, the closest to the classic dialog faces; Comic Neue is
+// drawn after Comic Sans.
+constexpr Substitute kSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"}, {"MS Shell Dlg 2", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"}, {"System", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"},
+};
+
+bool EqualNoCase(const char *a, const char *b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+int FcWeightOf(LONG w) {
+  if (w <= 0) return FC_WEIGHT_REGULAR;
+  if (w < 250) return FC_WEIGHT_EXTRALIGHT;
+  if (w < 350) return FC_WEIGHT_LIGHT;
+  if (w < 450) return FC_WEIGHT_REGULAR;
+  if (w < 550) return FC_WEIGHT_MEDIUM;
+  if (w < 650) return FC_WEIGHT_DEMIBOLD;
+  if (w < 750) return FC_WEIGHT_BOLD;
+  return FC_WEIGHT_BLACK;
+}
+
+bool Locate(const char *family, LONG weight, bool italic, FaceRequest &out) {
+  static bool ok = FcInit();
+  if (!ok) return false;
+  FcPattern *pat = FcPatternCreate();
+  if (!pat) return false;
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+  FcPatternAddInteger(pat, FC_WEIGHT, FcWeightOf(weight));
+  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res = FcResultNoMatch;
+  FcPattern *match = FcFontMatch(nullptr, pat, &res);
+  FcPatternDestroy(pat);
+  if (!match) return false;
+  FcChar8 *file = nullptr;
+  int index = 0, gotWeight = FC_WEIGHT_REGULAR, gotSlant = FC_SLANT_ROMAN;
+  bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+  if (found) {
+    out.file = reinterpret_cast<const char *>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &gotWeight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &gotSlant);
+    out.index = index;
+    out.synthBold = FcWeightOf(weight) >= FC_WEIGHT_DEMIBOLD && gotWeight < FC_WEIGHT_DEMIBOLD;
+    out.synthItalic = italic && gotSlant == FC_SLANT_ROMAN;
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+} // namespace
+
+std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
+  char face[LF_FACESIZE + 1] = {};
+  std::memcpy(face, lf.lfFaceName, LF_FACESIZE); // the name need not be terminated
+  const char *family = face[0] ? face : "sans-serif";
+  for (const Substitute &s : kSubstitutes)
+    if (EqualNoCase(face, s.windowsFace)) family = s.family;
+
+  FaceRequest req;
+  if (!Locate(family, lf.lfWeight, lf.lfItalic != 0, req)) return nullptr;
+  // Negative heights give the character (em) height, positive ones the cell height, 0 a default.
+  int64_t h = lf.lfHeight;
+  if (h == 0) h = -12;
+  h = std::clamp<int64_t>(h, -2048, 2048);
+  if (h < 0)
+    req.em26_6 = long(-h * 64);
+  else
+    req.cellHeight = long(h);
+
+  static std::map<FaceRequest, std::shared_ptr<FontFace>> cache;
+  auto it = cache.find(req);
+  if (it != cache.end()) return it->second;
+  std::shared_ptr<FontFace> f = FontFace::Open(req);
+  cache.emplace(req, f);
+  return f;
+}
+
+} // namespace w32::gdi
