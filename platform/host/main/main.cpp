@@ -2,9 +2,11 @@
 // starts at WinMain, as on the real platform.
 #include "host/host.h"
 
+#include <windows.h> // WinMain
+
 #include <cstdio>
 
-extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
 
 int main(int argc, char **argv) {
   std::string error;
