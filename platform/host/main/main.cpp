@@ -6,8 +6,6 @@
 
 #include <cstdio>
 
-
-
 int main(int argc, char **argv) {
   std::string error;
   auto options = host::ParseOptions(argc, argv, error);
