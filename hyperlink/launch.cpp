@@ -1,0 +1,81 @@
+// The class-wide launcher of CHyperLink: the shell first, then the command registered for ".htm".
+#include "hyperlink.h"
+
+#include <mbstring.h>
+#include <shellapi.h>
+
+#include <cstring>
+
+namespace {
+const char kOpenCommand[] = "\\shell\\open\\command";
+const char kQuotedPlaceholder[] = "\"%1\"";
+const char kPlaceholder[] = "%1";
+} // namespace
+
+int CHyperLink::LaunchTarget(LPCTSTR lpszTarget, int nShowCmd) {
+  int nResult = (int)(INT_PTR)ShellExecute(NULL, _T("open"), lpszTarget, NULL, NULL, nShowCmd);
+  if ((UINT)nResult > 32) return nResult;
+
+  // Holds the class name, then its key path, then the registered command: at most 259 characters
+  // of a value plus the 19 of the key suffix.
+  TCHAR szCommand[2 * MAX_PATH];
+  if (QueryDefaultValue(HKEY_CLASSES_ROOT, _T(".htm"), szCommand) != ERROR_SUCCESS) return nResult;
+  lstrcat(szCommand, kOpenCommand);
+  if (QueryDefaultValue(HKEY_CLASSES_ROOT, szCommand, szCommand) != ERROR_SUCCESS) return nResult;
+
+  // The program part ends where the placeholder begins, the quoted form preferred.
+  TCHAR *pPlaceholder = (TCHAR *)_mbsstr((unsigned char *)szCommand, (const unsigned char *)kQuotedPlaceholder);
+  if (pPlaceholder == NULL) pPlaceholder = strstr(szCommand, kPlaceholder);
+  if (pPlaceholder != NULL) *pPlaceholder = '\0';
+
+  // The command line is built in a string of its own size: a long target after a long command
+  // would not fit the fixed buffer. WinExec starts the program without a shell, so nothing in
+  // the target is run as a command.
+  CString strCommandLine = szCommand;
+  strCommandLine += _T(" ");
+  strCommandLine += lpszTarget;
+  return (int)WinExec(strCommandLine, nShowCmd);
+}
+
+// A value that does not fit the buffer or is no string fails with the registry's code; the output
+// is written only after a successful read.
+LONG CHyperLink::QueryDefaultValue(HKEY hKey, LPCTSTR lpszSubKey, LPTSTR lpszValue) {
+  HKEY hSubKey;
+  LONG lResult = RegOpenKeyEx(hKey, lpszSubKey, 0, KEY_QUERY_VALUE, &hSubKey);
+  if (lResult != ERROR_SUCCESS) return lResult;
+
+  TCHAR szValue[MAX_PATH];
+  LONG cbValue = MAX_PATH;
+  lResult = RegQueryValue(hSubKey, NULL, szValue, &cbValue);
+  if (lResult == ERROR_SUCCESS) lstrcpy(lpszValue, szValue);
+  RegCloseKey(hSubKey);
+  return lResult;
+}
+
+void CHyperLink::ShowLaunchError(int nError) {
+  CString strText;
+  switch (nError) {
+  case 0: strText = _T("The operating system is out\nof memory or resources."); break;
+  case ERROR_FILE_NOT_FOUND: strText = _T("The specified file was not found."); break;
+  case ERROR_PATH_NOT_FOUND: strText = _T("The specified path was not found."); break;
+  case SE_ERR_ACCESSDENIED: strText = _T("The operating system denied\naccess to the specified file."); break;
+  case SE_ERR_OOM: strText = _T("There was not enough memory to complete the operation."); break;
+  case ERROR_BAD_FORMAT: strText = _T("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."); break;
+  case SE_ERR_SHARE: strText = _T("A sharing violation occurred. "); break;
+  case SE_ERR_ASSOCINCOMPLETE: strText = _T("The filename association is\nincomplete or invalid."); break;
+  case SE_ERR_DDETIMEOUT:
+    strText = _T("The DDE transaction could not\nbe completed because the request timed out.");
+    break;
+  case SE_ERR_DDEFAIL: strText = _T("The DDE transaction failed."); break;
+  case SE_ERR_DDEBUSY:
+    strText = _T("The DDE transaction could not\nbe completed because other DDE transactions\n")
+              _T("were being processed.");
+    break;
+  case SE_ERR_NOASSOC: strText = _T("There is no application associated\nwith the given filename extension."); break;
+  case SE_ERR_DLLNOTFOUND: strText = _T("The specified dynamic-link library was not found."); break;
+  default: strText.Format(_T("Unknown Error (%d) occurred."), nError); break;
+  }
+  CString strMessage = _T("Can't open link:\n\n");
+  strMessage += strText;
+  AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,156 @@
+// The launcher against a registry the test fills and an opener the test provides.
+#include "hyperlink.h"
+
+#include "recorded_start.h"
+#include "w32/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using test::RecordedStart;
+using test::RecorderPath;
+
+namespace {
+
+using Args = std::vector<std::string>;
+const char kTarget[] = "http://example.org/a b";
+
+class Launch : public ::testing::Test {
+protected:
+  void SetUp() override {
+    w32::ResetRegistry();
+    missingOpener_ = rec_.Folder() + "/no-opener";
+    setenv("KOLVANE_OPENER", missingOpener_.c_str(), 1); // the shell fails with 2
+  }
+  void TearDown() override {
+    unsetenv("KOLVANE_OPENER");
+    w32::ResetRegistry();
+  }
+  static void Register(const char *path, const std::string &value) {
+    ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, path, REG_SZ, value.c_str(), 0), ERROR_SUCCESS);
+  }
+  static void RegisterCommand(const std::string &command) {
+    Register(".htm", "kolvanetest");
+    Register("kolvanetest\\shell\\open\\command", command);
+  }
+  static std::string Recorder() { return std::string("\"") + RecorderPath() + "\""; }
+
+  RecordedStart rec_;
+  std::string missingOpener_;
+};
+
+TEST_F(Launch, ShellSuccessIsReturnedAndTheRegistryIsNotUsed) {
+  setenv("KOLVANE_OPENER", RecorderPath(), 1);
+  RegisterCommand("/no/such/program \"%1\"");
+  EXPECT_GT(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 32);
+  auto args = rec_.Args();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(*args, Args{kTarget});
+}
+
+// How the registered command is cut at its placeholder and the target appended unquoted.
+TEST_F(Launch, FallbackCutsTheCommandAtThePlaceholderAndAppendsTheTarget) {
+  struct Case {
+    std::string command;
+    Args args;
+  } cases[] = {
+      {Recorder() + " \"%1\"", {"http://example.org/a", "b"}},
+      {Recorder() + " --first %1 --after", {"--first", "http://example.org/a", "b"}},
+      {Recorder() + " %1 --mid \"%1\" --end", {"%1", "--mid", "http://example.org/a", "b"}},
+      {Recorder() + " --flag", {"--flag", "http://example.org/a", "b"}},
+  };
+  for (const Case &c : cases) {
+    RecordedStart rec;
+    RegisterCommand(c.command);
+    EXPECT_GT(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 32) << c.command;
+    auto args = rec.Args();
+    ASSERT_TRUE(args) << c.command;
+    EXPECT_EQ(*args, c.args) << c.command;
+  }
+}
+
+// Every way the association can be missing or unusable reports the shell's own code.
+TEST_F(Launch, WithoutAUsableAssociationTheShellsCodeIsReported) {
+  const std::string longValue(300, 'c');
+  struct Case {
+    const char *name;
+    void (*fill)(const std::string &);
+  } cases[] = {
+      {"no .htm key", [](const std::string &) {}},
+      {"class without command", [](const std::string &) { Register(".htm", "kolvanetest"); }},
+      {"class name too long", [](const std::string &v) { Register(".htm", v); }},
+      {"command too long",
+       [](const std::string &v) {
+         Register(".htm", "kolvanetest");
+         Register("kolvanetest\\shell\\open\\command", "\"" + std::string(RecorderPath()) + "\" " + v);
+       }},
+      {"command not a string",
+       [](const std::string &) {
+         Register(".htm", "kolvanetest");
+         HKEY key;
+         DWORD number = 1;
+         RegCreateKeyExA(HKEY_CLASSES_ROOT, "kolvanetest\\shell\\open\\command", 0, nullptr, 0, KEY_ALL_ACCESS,
+                         nullptr, &key, nullptr);
+         RegSetValueExA(key, nullptr, 0, REG_DWORD, reinterpret_cast<BYTE *>(&number), sizeof number);
+         RegCloseKey(key);
+       }},
+  };
+  for (const Case &c : cases) {
+    w32::ResetRegistry();
+    c.fill(longValue);
+    EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 2) << c.name;
+  }
+  EXPECT_FALSE(rec_.Ran());
+
+  setenv("KOLVANE_OPENER", RecorderPath(), 1);
+  setenv("RECORD_ARGS_EXIT", "3", 1); // an opener that finds no program
+  w32::ResetRegistry();
+  EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 31);
+}
+
+TEST_F(Launch, AFailingRegisteredProgramReportsWinExecsCode) {
+  RegisterCommand("/no/such/folder/browser \"%1\"");
+  EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 3);
+}
+
+// 259 characters of command and a 600-character target: more than the fixed command buffer holds.
+TEST_F(Launch, ALongTargetAfterALongCommandIsPassedWhole) {
+  std::string command = Recorder() + " --pad=";
+  command += std::string(259 - command.size(), 'p');
+  ASSERT_EQ(command.size(), 259u);
+  RegisterCommand(command);
+  std::string target = "http://example.org/" + std::string(600, 't');
+  EXPECT_GT(CHyperLink::LaunchTarget(target.c_str(), SW_SHOW), 32);
+  auto args = rec_.Args();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(*args, (Args{command.substr(Recorder().size() + 1), target}));
+}
+
+TEST_F(Launch, ShellMetacharactersInTheTargetAreNeverRun) {
+  RegisterCommand(Recorder() + " \"%1\"");
+  std::string canary = rec_.Folder() + "/ran";
+  std::string target = "x;touch " + canary + ";|touch " + canary + "|$(touch " + canary + ")`touch " + canary +
+                       "`&&touch " + canary + ">" + canary;
+  EXPECT_GT(CHyperLink::LaunchTarget(target.c_str(), SW_SHOW), 32);
+  auto args = rec_.Args();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->front(), "x;touch");
+  EXPECT_FALSE(std::filesystem::exists(canary));
+}
+
+TEST(QueryDefaultValue, MayReadIntoTheBufferHoldingItsPath) {
+  w32::ResetRegistry();
+  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "kolvanetest\\shell\\open\\command", REG_SZ, "prog \"%1\"", 0),
+            ERROR_SUCCESS);
+  TCHAR buffer[2 * MAX_PATH] = "kolvanetest\\shell\\open\\command";
+  EXPECT_EQ(CHyperLink::QueryDefaultValue(HKEY_CLASSES_ROOT, buffer, buffer), ERROR_SUCCESS);
+  EXPECT_STREQ(buffer, "prog \"%1\"");
+  EXPECT_EQ(CHyperLink::QueryDefaultValue(HKEY_CLASSES_ROOT, "missing", buffer), ERROR_FILE_NOT_FOUND);
+  EXPECT_STREQ(buffer, "prog \"%1\""); // untouched
+  w32::ResetRegistry();
+}
+
+} // namespace
