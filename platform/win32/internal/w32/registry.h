@@ -6,10 +6,10 @@
 
 namespace w32 {
 
-// Empties every root and keeps HKEY_CLASSES_ROOT from being filled from the desktop's
-// associations later, so that a test works on exactly the keys it creates. Open key handles
-// become stale.
-void ResetRegistry();
+// Empties every root, so that a test works on exactly the keys it creates; open key handles
+// answer ERROR_KEY_DELETED from then on. HKEY_CLASSES_ROOT stays empty, or with `fromDesktop` is
+// filled from the desktop's associations at its next access (also in a headless session).
+void ResetRegistry(bool fromDesktop = false);
 
 // The platform command line (program and arguments quoted by the platform's rules) for the Exec
 // line of a desktop entry, with its file or address field code turned into "%1" in quotes and the

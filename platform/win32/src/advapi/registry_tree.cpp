@@ -13,6 +13,7 @@ struct Registry {
   std::shared_ptr<Key> currentUser = std::make_shared<Key>();
   HandleTable<OpenKey> handles{HandleTag::Key};
   bool desktopChecked = false;
+  bool desktopForced = false;
 };
 
 Registry &TheRegistry() {
@@ -35,7 +36,7 @@ LONG Resolve(HKEY hKey, OpenKey &out) {
   if (hKey == HKEY_CLASSES_ROOT) {
     if (!r.desktopChecked) {
       r.desktopChecked = true;
-      if (DesktopWanted()) FillFromDesktop(*r.classesRoot);
+      if (r.desktopForced || DesktopWanted()) FillFromDesktop(*r.classesRoot);
     }
     out = {r.classesRoot, KEY_ALL_ACCESS};
     return ERROR_SUCCESS;
@@ -84,13 +85,14 @@ void MarkDeleted(Key &key) {
 
 namespace w32 {
 
-void ResetRegistry() {
+void ResetRegistry(bool fromDesktop) {
   reg::Registry &r = reg::TheRegistry();
   for (auto *root : {&r.classesRoot, &r.currentUser}) {
     reg::MarkDeleted(**root); // handles into the old trees now answer ERROR_KEY_DELETED
     *root = std::make_shared<reg::Key>();
   }
-  r.desktopChecked = true;
+  r.desktopChecked = !fromDesktop;
+  r.desktopForced = fromDesktop;
 }
 
 } // namespace w32

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,6 +139,41 @@ TEST(DesktopAssociation, ExecLineBecomesACommandWithTheQuotedPlaceholder) {
       EXPECT_FALSE(got.has_value()) << c.exec;
     }
   }
+}
+
+// A desktop whose HTML application is a test entry: xdg-mime on PATH names it, and its desktop
+// file lies in the user's data folder.
+TEST(DesktopAssociation, FillsTheHtmClassFromTheDesktopsHtmlApplication) {
+  char tmpl[] = "/tmp/kolvane-desktop-XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  std::filesystem::create_directories(dir + "/data/applications");
+  std::ofstream(dir + "/data/applications/kolvane-browser.desktop")
+      << "[Desktop Action new]\nExec=wrong %u\n[Desktop Entry]\nName=Browser\nExec=/opt/kb/browser --new %U\n";
+  std::ofstream(dir + "/xdg-mime") << "#!/bin/sh\n[ \"$*\" = \"query default text/html\" ] && echo kolvane-browser.desktop\n";
+  chmod((dir + "/xdg-mime").c_str(), 0755);
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir + ":" + path).c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+
+  w32::ResetRegistry(true);
+  char value[MAX_PATH];
+  LONG size = sizeof value;
+  EXPECT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, ".htm", value, &size), ERROR_SUCCESS);
+  EXPECT_STREQ(value, "htmlfile");
+  size = sizeof value;
+  EXPECT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "htmlfile\\shell\\open\\command", value, &size), ERROR_SUCCESS);
+  EXPECT_STREQ(value, "/opt/kb/browser --new \"%1\"");
+
+  // Without an application for HTML the class stays empty.
+  std::filesystem::remove(dir + "/data/applications/kolvane-browser.desktop");
+  w32::ResetRegistry(true);
+  size = sizeof value;
+  EXPECT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, ".htm", value, &size), ERROR_FILE_NOT_FOUND);
+
+  setenv("PATH", path.c_str(), 1);
+  unsetenv("XDG_DATA_HOME");
+  w32::ResetRegistry();
+  std::filesystem::remove_all(dir);
 }
 
 } // namespace
