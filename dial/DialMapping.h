@@ -1,0 +1,28 @@
+// The two mappings between trackbar positions and directions on the dial, free of any window so
+// that painting, pointer input and their tests share one definition.
+#ifndef KOLVANE_DIALMAPPING_H
+#define KOLVANE_DIALMAPPING_H
+
+#include <windows.h>
+
+// Dial angle in degrees (0 up, growing clockwise on the screen) at which a position is drawn.
+// Formed in 64 bits so that any range works, even the full 32-bit one. A range whose maximum lies
+// below its minimum has no positions; it is drawn as a single-position range.
+int DialAngleOfPosition(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed);
+
+// Centre of the thumb for a position, at nDistance pixels from ptCenter.
+POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter,
+	int nDistance);
+
+// Position that a client point selects by its direction from ptCenter. The result may be one
+// past nMax for a direction a hair short of a full turn; the trackbar clamps it when it is set.
+// Returns FALSE (and leaves nNewPos alone) for a range without positions.
+BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed,
+	POINT ptCenter, LONGLONG& nNewPos);
+
+// One key step from nPos: a step down (nDelta subtracted) wraps past nMin by adding whole spans,
+// a step up (nDelta added) wraps past nMax by subtracting them. The result is clamped to what a
+// 32-bit position holds; a range without positions does not wrap.
+int DialWrapStep(int nPos, LONGLONG nDelta, bool bDown, int nMin, int nMax);
+
+#endif

@@ -1,0 +1,147 @@
+// The position-to-thumb and point-to-position mappings of a 100 x 100 dial, thumb radius 7:
+// centre (50, 50), track radius 42, thumb 41 px out in the ring look and 35 in the rotary look.
+#include "DialMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct ThumbCase {
+  int min, max, zero;
+  bool reversed, rotary;
+  int pos, angle;
+  POINT thumb;
+};
+
+const ThumbCase kThumbCases[] = {
+    {0, 359, 0, false, false, 0, 0, {50, 9}},
+    {0, 359, 0, false, false, 45, 45, {78, 21}},
+    {0, 359, 0, false, false, 90, 90, {91, 50}},
+    {0, 359, 0, false, false, 180, 180, {50, 91}},
+    {0, 359, 0, false, false, 270, 270, {9, 50}},
+    {0, 359, 0, false, false, 359, 359, {49, 9}},
+    {0, 359, 0, false, true, 90, 90, {85, 50}},
+    {0, 359, 0, true, false, 0, 360, {49, 9}},
+    {0, 359, 0, true, false, 90, 270, {9, 50}},
+    {-179, 180, 90, true, false, -179, 270, {9, 50}},
+    {-179, 180, 90, true, false, 0, 91, {90, 50}},
+    {-179, 180, 90, true, false, 42, 49, {80, 23}},
+    {-179, 180, 90, true, false, 180, 271, {9, 49}},
+    {875, 1080, 180, false, true, 875, 180, {50, 85}},
+    {875, 1080, 180, false, true, 948, 307, {22, 28}},
+};
+
+TEST(DialMapping, ThumbCentreOfWorkedExamples) {
+  const POINT centre{50, 50};
+  for (const ThumbCase &c : kThumbCases) {
+    SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << " pos " << c.pos);
+    EXPECT_EQ(DialAngleOfPosition(c.pos, c.min, c.max, c.zero, c.reversed), c.angle);
+    POINT pt = DialThumbCenter(c.pos, c.min, c.max, c.zero, c.reversed, centre, c.rotary ? 35 : 41);
+    EXPECT_EQ(pt.x, c.thumb.x);
+    EXPECT_EQ(pt.y, c.thumb.y);
+  }
+}
+
+struct PointCase {
+  int min, max, zero;
+  bool reversed;
+  POINT pt;
+  LONGLONG expected;
+};
+
+const PointCase kPointCases[] = {
+    {0, 359, 0, false, {91, 50}, 90},
+    {0, 359, 0, false, {50, 9}, 0},
+    {0, 359, 0, false, {50, 91}, 180},
+    {0, 359, 0, false, {9, 50}, 270},
+    {0, 359, 0, false, {50, 50}, 180},
+    {0, 359, 0, false, {78, 21}, 43},
+    {0, 359, 0, true, {91, 50}, 270},
+    {0, 359, -90, false, {50, 9}, 90},
+    {-179, 180, 90, true, {91, 50}, 1},
+    {-179, 180, 90, true, {9, 50}, -179},
+    {-179, 180, 90, true, {50, 9}, 91},
+    {875, 1080, 180, false, {9, 50}, 926},
+    {875, 1080, 180, false, {50, 9}, 978},
+    // Straight above and below the centre at any distance, in both directions.
+    {0, 359, 0, true, {50, 50}, 180},
+    {0, 359, 0, true, {50, 1000}, 180},
+    {0, 359, 0, false, {50, -1000}, 0},
+    {0, 359, 0, true, {50, -1000}, 0},
+    // Zero angles a multiple of 360 apart.
+    {0, 359, 450, false, {91, 50}, 0},
+    {0, 359, -270, false, {91, 50}, 0},
+    // A single position takes every point.
+    {7, 7, 0, false, {3, 80}, 7},
+    {7, 7, 33, true, {91, 50}, 7},
+};
+
+TEST(DialMapping, PointToPositionOfWorkedExamples) {
+  const POINT centre{50, 50};
+  for (const PointCase &c : kPointCases) {
+    SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << " rev " << c.reversed
+                                    << " pt " << c.pt.x << "," << c.pt.y);
+    LONGLONG pos = INT64_MIN;
+    ASSERT_TRUE(DialPositionFromPoint(c.pt, c.min, c.max, c.zero, c.reversed, centre, pos));
+    EXPECT_EQ(pos, c.expected);
+  }
+}
+
+TEST(DialMapping, ZeroAnglesAMultipleOf360ApartDrawAlike) {
+  const POINT centre{50, 50};
+  for (int pos = 0; pos < 360; pos += 7) {
+    for (bool reversed : {false, true}) {
+      POINT a = DialThumbCenter(pos, 0, 359, 90, reversed, centre, 41);
+      for (int zero : {450, -270, 810}) {
+        POINT b = DialThumbCenter(pos, 0, 359, zero, reversed, centre, 41);
+        EXPECT_EQ(a.x, b.x) << pos << " " << zero;
+        EXPECT_EQ(a.y, b.y) << pos << " " << zero;
+      }
+    }
+  }
+}
+
+TEST(DialMapping, SinglePositionRangeDrawsAtTheZeroAngle) {
+  EXPECT_EQ(DialAngleOfPosition(5, 5, 5, 90, false), 90);
+  EXPECT_EQ(DialAngleOfPosition(5, 5, 5, 90, true), 270);
+}
+
+// Wider ranges than a 32-bit (pos - min) * 360 can hold still map across the whole turn, and a
+// point still selects a position inside the range.
+TEST(DialMapping, FullThirtyTwoBitRangeMapsWithoutOverflow) {
+  EXPECT_EQ(DialAngleOfPosition(INT_MIN, INT_MIN, INT_MAX, 0, false), 0);
+  EXPECT_EQ(DialAngleOfPosition(0, INT_MIN, INT_MAX, 0, false), 180);
+  EXPECT_EQ(DialAngleOfPosition(INT_MAX, INT_MIN, INT_MAX, 0, false), 359);
+  EXPECT_EQ(DialAngleOfPosition(6000000, 0, 6000000, 0, false), 359);
+  EXPECT_EQ(DialAngleOfPosition(0, 0, 359, INT_MAX, false), (INT_MAX % 360 + 360) % 360);
+
+  LONGLONG pos = 0;
+  ASSERT_TRUE(DialPositionFromPoint({50, 91}, INT_MIN, INT_MAX, 0, false, {50, 50}, pos));
+  EXPECT_EQ(pos, 0);
+  ASSERT_TRUE(DialPositionFromPoint({49, 9}, INT_MIN, INT_MAX, 0, false, {50, 50}, pos));
+  EXPECT_GT(pos, 2100000000LL);
+  EXPECT_LE(pos, (long long)INT_MAX + 1);
+}
+
+// A range whose maximum is below its minimum has no positions: nothing divides by its span and
+// no point selects a position.
+TEST(DialMapping, RangeWithoutPositionsIsRefusedNotDividedBy) {
+  EXPECT_EQ(DialAngleOfPosition(3, 4, 3, 30, false), 30);
+  LONGLONG pos = 123;
+  EXPECT_FALSE(DialPositionFromPoint({91, 50}, 4, 3, 0, false, {50, 50}, pos));
+  EXPECT_EQ(pos, 123);
+  EXPECT_EQ(DialWrapStep(3, 1, true, 4, 3), 2);
+}
+
+TEST(DialMapping, WrapStepHandlesStepsOfManySpansAndThe32BitEnds) {
+  EXPECT_EQ(DialWrapStep(2, 10, false, 0, 4), 2);
+  EXPECT_EQ(DialWrapStep(0, INT_MAX, true, 0, 359), (int)(((long long)-INT_MAX % 360 + 360) % 360));
+  EXPECT_EQ(DialWrapStep(INT_MAX, 1, false, INT_MIN, INT_MAX), INT_MIN);
+  EXPECT_EQ(DialWrapStep(INT_MIN, 1, true, INT_MIN, INT_MAX), INT_MAX);
+  // A negative step is not wrapped the other way; the trackbar clamps it.
+  EXPECT_EQ(DialWrapStep(359, -5, true, 0, 359), 364);
+}
+
+} // namespace
