@@ -53,6 +53,7 @@ private:
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;
   POINT pointer_{0, 0}; // last pointer position in screen coordinates
+  uint32_t audio_ = 0;  // SDL audio device for beeps, opened on the first one
 };
 
 } // namespace host
