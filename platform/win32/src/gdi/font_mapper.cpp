@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -42,7 +43,12 @@ int FcWeightOf(LONG w) {
 }
 
 bool Locate(const char *family, LONG weight, bool italic, FaceRequest &out) {
-  static bool ok = FcInit();
+  // Released at exit so that leak checkers see fontconfig's caches freed.
+  static bool ok = [] {
+    bool fine = FcInit();
+    if (fine) std::atexit([] { FcFini(); });
+    return fine;
+  }();
   if (!ok) return false;
   FcPattern *pat = FcPatternCreate();
   if (!pat) return false;
