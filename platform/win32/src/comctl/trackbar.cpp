@@ -1,0 +1,266 @@
+// The trackbar window class "msctls_trackbar32": state messages, a plain horizontal look, and the
+// mouse, keyboard and wheel handling of a trackbar that nobody takes over.
+#include "comctl/comctl_classes.h"
+#include "comctl/trackbar_state.h"
+#include "user/button_draw.h"
+#include <commctrl.h>
+
+#include <memory>
+#include <unordered_map>
+
+namespace w32::comctl {
+
+namespace {
+
+struct Trackbar {
+  TrackbarState s;
+  HFONT font = nullptr;
+  enum class Mouse { None, Thumb, Page } mouse = Mouse::None;
+  int grabOffset = 0; // pointer x minus thumb centre x at the press
+  int wheelRest = 0;  // wheel delta not yet worth a whole notch
+};
+
+std::unordered_map<HWND, std::unique_ptr<Trackbar>> &Instances() {
+  static std::unordered_map<HWND, std::unique_ptr<Trackbar>> map;
+  return map;
+}
+
+Trackbar *Get(HWND hwnd) {
+  auto it = Instances().find(hwnd);
+  return it == Instances().end() ? nullptr : it->second.get();
+}
+
+constexpr int kMargin = 8;     // channel ends inset from the client edges
+constexpr int kThumbHalf = 5;  // thumb is 11 pixels wide
+
+struct Geometry {
+  int left, right, midY, thumbHalfH;
+};
+
+Geometry Measure(HWND hwnd) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  Geometry g;
+  g.left = kMargin;
+  g.right = rc.right - kMargin > g.left ? rc.right - kMargin : g.left + 1;
+  g.midY = rc.bottom / 2;
+  int h = rc.bottom - 8;
+  if (h > 21) h = 21;
+  if (h < 6) h = 6;
+  g.thumbHalfH = h / 2;
+  return g;
+}
+
+int ThumbX(const Trackbar &t, const Geometry &g) {
+  if (t.s.max <= t.s.min) return g.left;
+  int64_t num = int64_t(t.s.pos) - t.s.min, den = int64_t(t.s.max) - t.s.min;
+  return g.left + int(num * (g.right - g.left) / den);
+}
+
+LONG PosFromX(const Trackbar &t, const Geometry &g, int x) {
+  if (t.s.max <= t.s.min) return t.s.Clamp(t.s.min);
+  int64_t span = int64_t(t.s.max) - t.s.min, w = g.right - g.left;
+  int64_t off = int64_t(x) - g.left;
+  int64_t p = t.s.min + (off * span + (off >= 0 ? w / 2 : -w / 2)) / w;
+  if (p < t.s.min) p = t.s.min;
+  if (p > t.s.max) p = t.s.max;
+  return LONG(p);
+}
+
+RECT ThumbRect(const Trackbar &t, const Geometry &g) {
+  int x = ThumbX(t, g);
+  return RECT{x - kThumbHalf, g.midY - g.thumbHalfH, x + kThumbHalf + 1, g.midY + g.thumbHalfH + 1};
+}
+
+// Scroll notifications go to the parent as WM_HSCROLL (WM_VSCROLL for TBS_VERT), sent, with the
+// position in the high word for the thumb codes only.
+void Notify(HWND hwnd, const Trackbar &t, UINT code) {
+  HWND parent = GetParent(hwnd);
+  if (!parent) return;
+  WORD hi = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? WORD(t.s.pos) : 0;
+  UINT msg = (GetWindowLongA(hwnd, GWL_STYLE) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+  SendMessageA(parent, msg, MAKEWPARAM(code, hi), LPARAM(hwnd));
+}
+
+void MoveBy(HWND hwnd, Trackbar &t, UINT code) {
+  LONG p = t.s.After(code);
+  if (p != t.s.pos) {
+    t.s.pos = p;
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
+  Notify(hwnd, t, code);
+}
+
+void Paint(HWND hwnd, Trackbar &t) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  HBRUSH bg = nullptr;
+  if (HWND parent = GetParent(hwnd))
+    bg = reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
+  FillRect(dc, &rc, bg ? bg : GetSysColorBrush(COLOR_BTNFACE));
+  Geometry g = Measure(hwnd);
+  RECT channel{g.left - 2, g.midY - 2, g.right + 2, g.midY + 2};
+  draw::Fill(dc, channel.left, channel.top, channel.right, channel.bottom, COLOR_WINDOW);
+  draw::SunkenEdge(dc, channel);
+  RECT thumb = ThumbRect(t, g);
+  draw::Fill(dc, thumb.left, thumb.top, thumb.right, thumb.bottom, COLOR_BTNFACE);
+  draw::RaisedEdge(dc, thumb);
+  if (GetFocus() == hwnd) draw::FocusDots(dc, rc);
+  EndPaint(hwnd, &ps);
+}
+
+UINT KeyCode(WPARAM vk) {
+  switch (vk) {
+  case VK_LEFT:
+  case VK_UP: return TB_LINEUP;
+  case VK_RIGHT:
+  case VK_DOWN: return TB_LINEDOWN;
+  case VK_PRIOR: return TB_PAGEUP;
+  case VK_NEXT: return TB_PAGEDOWN;
+  case VK_HOME: return TB_TOP;
+  case VK_END: return TB_BOTTOM;
+  default: return UINT(-1);
+  }
+}
+
+void Redraw(HWND hwnd, WPARAM redraw) {
+  if (redraw) InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) Instances()[hwnd] = std::make_unique<Trackbar>();
+  Trackbar *t = Get(hwnd);
+  if (!t) return DefWindowProcA(hwnd, msg, wp, lp);
+  switch (msg) {
+  case TBM_GETPOS: return t->s.pos;
+  case TBM_GETRANGEMIN: return t->s.min;
+  case TBM_GETRANGEMAX: return t->s.max;
+  case TBM_SETPOS:
+    t->s.SetPos(LONG(lp));
+    Redraw(hwnd, wp);
+    return 0;
+  case TBM_SETRANGE: // 16-bit ends: minimum in the low word, maximum in the high word
+    t->s.SetMin(SHORT(LOWORD(lp)));
+    t->s.SetMax(SHORT(HIWORD(lp)));
+    Redraw(hwnd, wp);
+    return 0;
+  case TBM_SETRANGEMIN:
+    t->s.SetMin(LONG(lp));
+    Redraw(hwnd, wp);
+    return 0;
+  case TBM_SETRANGEMAX:
+    t->s.SetMax(LONG(lp));
+    Redraw(hwnd, wp);
+    return 0;
+  case TBM_SETLINESIZE: return t->s.SetLine(LONG(lp));
+  case TBM_GETLINESIZE: return t->s.line;
+  case TBM_SETPAGESIZE: return t->s.SetPage(LONG(lp));
+  case TBM_GETPAGESIZE: return t->s.page;
+
+  case WM_SETFONT:
+    t->font = reinterpret_cast<HFONT>(wp);
+    Redraw(hwnd, lp);
+    return 0;
+  case WM_GETFONT: return LRESULT(t->font);
+  case WM_GETDLGCODE: return DLGC_WANTARROWS;
+  case WM_ERASEBKGND: return 1; // painting fills the whole client area
+  case WM_PAINT: Paint(hwnd, *t); return 0;
+  case WM_SETFOCUS:
+  case WM_KILLFOCUS:
+  case WM_ENABLE:
+  case WM_SIZE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+
+  case WM_KEYDOWN: {
+    UINT code = KeyCode(wp);
+    if (code == UINT(-1)) break;
+    MoveBy(hwnd, *t, code);
+    return 0;
+  }
+  case WM_KEYUP:
+    if (KeyCode(wp) == UINT(-1)) break;
+    Notify(hwnd, *t, TB_ENDTRACK);
+    return 0;
+
+  // One notch (WHEEL_DELTA) moves one line step: forward (positive delta) like the up arrow,
+  // towards the minimum, backward towards the maximum. Partial deltas add up across messages.
+  // Each step sends TB_LINEUP or TB_LINEDOWN, and the turn ends with TB_ENDTRACK.
+  case WM_MOUSEWHEEL: {
+    t->wheelRest += GET_WHEEL_DELTA_WPARAM(wp);
+    int notches = t->wheelRest / WHEEL_DELTA;
+    if (notches == 0) return 0;
+    t->wheelRest -= notches * WHEEL_DELTA;
+    UINT code = notches > 0 ? TB_LINEUP : TB_LINEDOWN;
+    for (int n = notches > 0 ? notches : -notches; n > 0; --n) MoveBy(hwnd, *t, code);
+    Notify(hwnd, *t, TB_ENDTRACK);
+    return 0;
+  }
+
+  // A press on the thumb drags it (TB_THUMBTRACK while it moves, TB_THUMBPOSITION and
+  // TB_ENDTRACK on release); a press beside it moves one page towards the pointer.
+  case WM_LBUTTONDOWN: {
+    if (GetFocus() != hwnd) SetFocus(hwnd);
+    Geometry g = Measure(hwnd);
+    POINT pt{SHORT(LOWORD(lp)), SHORT(HIWORD(lp))};
+    RECT thumb = ThumbRect(*t, g);
+    SetCapture(hwnd);
+    if (PtInRect(&thumb, pt)) {
+      t->mouse = Trackbar::Mouse::Thumb;
+      t->grabOffset = pt.x - ThumbX(*t, g);
+    } else {
+      t->mouse = Trackbar::Mouse::Page;
+      MoveBy(hwnd, *t, pt.x < ThumbX(*t, g) ? TB_PAGEUP : TB_PAGEDOWN);
+    }
+    return 0;
+  }
+  case WM_MOUSEMOVE: {
+    // Only a drag of our own that still holds the button and the capture moves the thumb.
+    if (t->mouse != Trackbar::Mouse::Thumb) return 0;
+    if (!(wp & MK_LBUTTON) || GetCapture() != hwnd) {
+      t->mouse = Trackbar::Mouse::None;
+      return 0;
+    }
+    LONG p = PosFromX(*t, Measure(hwnd), SHORT(LOWORD(lp)) - t->grabOffset);
+    if (p != t->s.pos) {
+      t->s.pos = p;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      Notify(hwnd, *t, TB_THUMBTRACK);
+    }
+    return 0;
+  }
+  case WM_LBUTTONUP: {
+    Trackbar::Mouse was = t->mouse;
+    t->mouse = Trackbar::Mouse::None;
+    if (was == Trackbar::Mouse::None) return 0;
+    if (GetCapture() == hwnd) ReleaseCapture();
+    if (was == Trackbar::Mouse::Thumb) Notify(hwnd, *t, TB_THUMBPOSITION);
+    Notify(hwnd, *t, TB_ENDTRACK);
+    return 0;
+  }
+  case WM_CAPTURECHANGED:
+    t->mouse = Trackbar::Mouse::None;
+    return 0;
+
+  case WM_NCDESTROY: {
+    LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
+    Instances().erase(hwnd);
+    return r;
+  }
+  default: break;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+} // namespace
+
+void RegisterTrackbarClass() {
+  WNDCLASSA wc{};
+  wc.style = CS_GLOBALCLASS;
+  wc.lpfnWndProc = TrackbarProc;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.lpszClassName = TRACKBAR_CLASSA;
+  RegisterClassA(&wc);
+}
+
+} // namespace w32::comctl

@@ -1,0 +1,194 @@
+// Building a dialog from its template: the dialog font and base units, the window placed and
+// sized in dialog units, the controls in template order, then WM_INITDIALOG.
+#include "user/dialog_state.h"
+#include "user/dialog_template.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <memory>
+
+namespace w32::dlg {
+
+// Handed from CreateFromTemplate to DefDlgProcA's WM_NCCREATE, so that the dialog procedure
+// already sees the messages of the window's creation and its WM_SETFONT.
+struct PendingDialog {
+  DLGPROC proc = nullptr;
+  std::unique_ptr<DialogState> state;
+};
+PendingDialog *g_pending = nullptr;
+
+void AdoptState(HWND hwnd, std::unique_ptr<DialogState> state); // dialog_proc.cpp
+
+void TakePending(HWND hwnd) {
+  if (!g_pending || !g_pending->state) return;
+  SetWindowLongPtrA(hwnd, DWLP_DLGPROC, LONG_PTR(g_pending->proc));
+  AdoptState(hwnd, std::move(g_pending->state));
+}
+
+HWND TopLevelOf(HWND hwnd) {
+  while (hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+  return hwnd;
+}
+
+namespace {
+
+HFONT CreateDialogFont(const DialogTemplate &t) {
+  LOGFONTA lf{};
+  HDC dc = GetDC(nullptr);
+  lf.lfHeight = -MulDiv(t.pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, dc);
+  lf.lfWeight = t.weight;
+  lf.lfItalic = t.italic;
+  lf.lfCharSet = t.charset;
+  std::strncpy(lf.lfFaceName, t.face.c_str(), LF_FACESIZE - 1);
+  return CreateFontIndirectA(&lf);
+}
+
+// Placement: DS_CENTER and dialogs without an owner are centred, over the owner or on the
+// screen; other dialogs sit at the template position relative to their owner's client area.
+// Either way the dialog is kept on the screen where it fits.
+POINT Place(const DialogTemplate &t, HWND owner, int x, int y, int w, int h) {
+  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  POINT p{x, y};
+  if ((t.style & DS_CENTER) || !owner) {
+    RECT area{0, 0, sw, sh};
+    if (owner) GetWindowRect(owner, &area);
+    p.x = area.left + (area.right - area.left - w) / 2;
+    p.y = area.top + (area.bottom - area.top - h) / 2;
+  } else if (!(t.style & WS_CHILD)) {
+    ClientToScreen(owner, &p);
+  }
+  if (!(t.style & WS_CHILD)) {
+    if (p.x + w > sw) p.x = sw - w;
+    if (p.y + h > sh) p.y = sh - h;
+    if (p.x < 0) p.x = 0;
+    if (p.y < 0) p.y = 0;
+  }
+  return p;
+}
+
+bool CreateControl(HWND dialog, HINSTANCE inst, const ItemTemplate &it, const DialogState &s) {
+  int x = MulDiv(it.x, s.baseX, 4), y = MulDiv(it.y, s.baseY, 8);
+  int w = MulDiv(it.cx, s.baseX, 4), h = MulDiv(it.cy, s.baseY, 8);
+  const char *text = it.title.isOrdinal ? "" : it.title.text.c_str();
+  LPVOID extra = it.creationData.empty() ? nullptr : const_cast<BYTE *>(it.creationData.data());
+  HWND ctl = CreateWindowExA(it.exStyle, it.className.c_str(), text, (it.style | WS_CHILD) & ~DWORD(WS_POPUP), x, y, w,
+                             h, dialog, reinterpret_cast<HMENU>(intptr_t(int(it.id))), inst, extra);
+  if (!ctl) return false;
+  SendMessageA(ctl, WM_SETFONT, WPARAM(s.font), FALSE);
+  // An icon static names its icon resource by ordinal; it takes the icon's size.
+  if (it.title.isOrdinal && it.className == "Static" && (it.style & SS_TYPEMASK) == SS_ICON)
+    if (HICON icon = LoadIconA(inst, MAKEINTRESOURCEA(it.title.ordinal)))
+      SendMessageA(ctl, STM_SETICON, WPARAM(icon), 0);
+  return true;
+}
+
+int FirstDefaultButton(HWND dialog) {
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return GetDlgCtrlID(c);
+  return 0;
+}
+
+} // namespace
+
+HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owner, DLGPROC proc, LPARAM param,
+                        bool modal) {
+  DialogTemplate t;
+  if (!ParseDialogTemplate(data, size, t)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
+  if (!(t.style & WS_CHILD)) owner = TopLevelOf(owner);
+  auto state = std::make_unique<DialogState>();
+  state->modal = modal;
+  state->owner = owner;
+  if (t.hasFont) {
+    state->font = CreateDialogFont(t);
+    state->ownsFont = state->font != nullptr;
+  }
+  if (!state->font) state->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  BaseUnitsOf(state->font, state->baseX, state->baseY);
+
+  DWORD style = t.style & ~DWORD(WS_VISIBLE);
+  DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  RECT r{0, 0, MulDiv(t.cx, state->baseX, 4), MulDiv(t.cy, state->baseY, 8)};
+  AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  POINT at = Place(t, owner, MulDiv(t.x, state->baseX, 4), MulDiv(t.y, state->baseY, 8), w, h);
+
+  DialogState *s = state.get();
+  HFONT font = s->font;
+  bool ownsFont = s->ownsFont;
+  PendingDialog pending{proc, std::move(state)};
+  PendingDialog *outer = g_pending;
+  g_pending = &pending;
+  std::string cls = t.windowClass.isOrdinal || t.windowClass.text.empty() ? "#32770" : t.windowClass.text;
+  HWND hwnd = CreateWindowExA(exStyle, cls.c_str(), t.caption.c_str(), style, at.x, at.y, w, h, owner, nullptr, inst,
+                              reinterpret_cast<LPVOID>(param));
+  g_pending = outer;
+  bool adopted = !pending.state;
+  if (!hwnd || !adopted) {
+    if (hwnd) DestroyWindow(hwnd);
+    if (!adopted && ownsFont) DeleteObject(font); // else it went with the window
+    return nullptr;
+  }
+  if (t.hasFont) SendMessageA(hwnd, WM_SETFONT, WPARAM(font), FALSE);
+  for (const ItemTemplate &it : t.items) {
+    if (!CreateControl(hwnd, inst, it, *s)) {
+      DestroyWindow(hwnd);
+      SetLastError(ERROR_INVALID_DATA);
+      return nullptr;
+    }
+  }
+  s->defId = FirstDefaultButton(hwnd);
+
+  // WM_INITDIALOG names the first tab stop; TRUE gives it the focus, FALSE means the procedure
+  // chose the focus itself.
+  HWND first = FirstTabStop(hwnd);
+  LRESULT init = SendMessageA(hwnd, WM_INITDIALOG, WPARAM(first), param);
+  if (!IsWindow(hwnd)) return nullptr;
+  s = StateOf(hwnd);
+  if (init) {
+    s->focusSave = first;
+  } else if (HWND f = GetFocus(); f && IsChild(hwnd, f)) {
+    s->focusSave = f;
+  }
+  if (!s->ended && (t.style & WS_VISIBLE)) {
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    if (s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave) SetFocusTo(hwnd, s->focusSave);
+    UpdateWindow(hwnd);
+  }
+  return hwnd;
+}
+
+bool FindTemplate(HINSTANCE inst, LPCSTR name, const void *&data, size_t &size) {
+  HRSRC res = FindResourceA(inst, name, RT_DIALOG);
+  if (!res) return false;
+  HGLOBAL g = LoadResource(inst, res);
+  data = g ? LockResource(g) : nullptr;
+  size = SizeofResource(inst, res);
+  return data != nullptr;
+}
+
+} // namespace w32::dlg
+
+using namespace w32;
+
+extern "C" {
+
+HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
+                                       DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+  // The caller's template carries no size: read it as far as its own fields reach.
+  return dlg::CreateFromTemplate(hInstance, lpTemplate, SIZE_MAX, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
+                               LPARAM dwInitParam) {
+  const void *data;
+  size_t size;
+  if (!dlg::FindTemplate(hInstance, lpTemplateName, data, size)) return nullptr;
+  return dlg::CreateFromTemplate(hInstance, data, size, hWndParent, lpDialogFunc, dwInitParam, false);
+}
+
+} // extern "C"

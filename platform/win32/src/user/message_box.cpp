@@ -1,0 +1,190 @@
+// MessageBoxA: a modal dialog built in memory by the platform, with the caption, the text (line
+// feeds break lines, long lines wrap), the type's icon and buttons.
+#include "user/dialog_state.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace w32::dlg {
+
+namespace {
+
+constexpr int kTextId = 0xFFFF; // the text static
+constexpr int kIconId = 20;
+constexpr int kMaxTextPx = 440; // longer lines wrap
+constexpr WORD kPointSize = 8;
+constexpr const char *kFace = "MS Sans Serif";
+
+struct ButtonDef {
+  int id;
+  const char *text;
+};
+
+std::vector<ButtonDef> ButtonsOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+  case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+  case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+  case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+  case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+  default: return {{IDOK, "OK"}};
+  }
+}
+
+LPCSTR IconOf(UINT type) {
+  switch (type & MB_ICONMASK) {
+  case MB_ICONHAND: return IDI_HAND;
+  case MB_ICONQUESTION: return IDI_QUESTION;
+  case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+  case MB_ICONASTERISK: return IDI_ASTERISK;
+  default: return nullptr;
+  }
+}
+
+// Writes a classic DLGTEMPLATE (DWORD-aligned items, UTF-16 strings).
+class TemplateWriter {
+public:
+  void Word(WORD w) {
+    b_.push_back(BYTE(w));
+    b_.push_back(BYTE(w >> 8));
+  }
+  void Dword(DWORD d) {
+    Word(WORD(d));
+    Word(WORD(d >> 16));
+  }
+  void Str(const std::string &s) {
+    for (unsigned char c : s) Word(Unicode(c));
+    Word(0);
+  }
+  void Align() {
+    while (b_.size() % 4) b_.push_back(0);
+  }
+  void Item(DWORD style, int x, int y, int cx, int cy, int id, WORD atom, const std::string &text) {
+    Align();
+    Dword(style | WS_CHILD | WS_VISIBLE);
+    Dword(0);
+    Word(WORD(x)), Word(WORD(y)), Word(WORD(cx)), Word(WORD(cy)), Word(WORD(id));
+    Word(0xFFFF), Word(atom);
+    Str(text);
+    Word(0);
+  }
+  std::vector<uint32_t> Finish() const {
+    std::vector<uint32_t> words((b_.size() + 3) / 4, 0);
+    std::memcpy(words.data(), b_.data(), b_.size());
+    return words;
+  }
+
+private:
+  // Windows-1252 to UTF-16; the bytes 0x80-0x9F come back through the dialog reader's table.
+  static WORD Unicode(unsigned char c) {
+    static const WORD kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    return (c >= 0x80 && c < 0xA0) ? kHigh[c - 0x80] : WORD(c);
+  }
+  std::vector<BYTE> b_;
+};
+
+struct BoxInfo {
+  UINT type;
+  HICON icon;
+  bool hasCancel;
+};
+
+INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+  case WM_INITDIALOG: {
+    auto *info = reinterpret_cast<BoxInfo *>(lp);
+    SetWindowLongPtrA(hwnd, DWLP_USER, lp);
+    if (info->icon) SendDlgItemMessageA(hwnd, kIconId, STM_SETICON, WPARAM(info->icon), 0);
+    return TRUE;
+  }
+  case WM_COMMAND: {
+    auto *info = reinterpret_cast<BoxInfo *>(GetWindowLongPtrA(hwnd, DWLP_USER));
+    int id = LOWORD(wp);
+    if (HIWORD(wp) != BN_CLICKED || !info) return FALSE;
+    // Escape and the close box mean Cancel; a box with only OK answers them with OK.
+    if (id == IDCANCEL && !info->hasCancel) {
+      if ((info->type & MB_TYPEMASK) != MB_OK) return TRUE;
+      id = IDOK;
+    }
+    if (id != kTextId && id != kIconId) EndDialog(hwnd, id);
+    return TRUE;
+  }
+  default: return FALSE;
+  }
+}
+
+} // namespace
+
+} // namespace w32::dlg
+
+using namespace w32;
+
+extern "C" {
+
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+  std::string text = lpText ? lpText : "";
+  std::string caption = lpCaption ? lpCaption : "Error";
+  std::vector<dlg::ButtonDef> buttons = dlg::ButtonsOf(uType);
+  LPCSTR iconName = dlg::IconOf(uType);
+  HICON icon = iconName ? LoadIconA(nullptr, iconName) : nullptr;
+
+  // Measure the text in the box's own font to lay the box out in its dialog units.
+  LOGFONTA lf{};
+  HDC dc = GetDC(nullptr);
+  lf.lfHeight = -MulDiv(dlg::kPointSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  std::strncpy(lf.lfFaceName, dlg::kFace, LF_FACESIZE - 1);
+  HFONT font = CreateFontIndirectA(&lf);
+  int bx, by;
+  dlg::BaseUnitsOf(font, bx, by);
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT tr{0, 0, dlg::kMaxTextPx, 0};
+  DrawTextA(dc, text.c_str(), int(text.size()), &tr, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  auto duX = [&](int px) { return (px * 4 + bx - 1) / bx; }; // pixels to dialog units, rounded up
+  auto duY = [&](int px) { return (px * 8 + by - 1) / by; };
+
+  const int margin = 7, gap = 4, btnW = 50, btnH = 14;
+  int iconW = icon ? duX(GetSystemMetrics(SM_CXICON)) : 0, iconH = icon ? duY(GetSystemMetrics(SM_CYICON)) : 0;
+  int textX = margin + (icon ? iconW + margin : 0);
+  int textW = std::max(duX(tr.right - tr.left), 1) + 1, textH = std::max(duY(tr.bottom - tr.top), 8);
+  int bodyH = std::max(textH, iconH);
+  int textY = margin + (bodyH - textH) / 2;
+  int n = int(buttons.size());
+  int rowW = n * btnW + (n - 1) * gap;
+  int width = std::max(textX + textW + margin, rowW + 2 * margin);
+  int height = margin + bodyH + margin + btnH + margin;
+
+  dlg::TemplateWriter w;
+  w.Dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER);
+  w.Dword(0);
+  w.Word(WORD(n + 1 + (icon ? 1 : 0)));
+  w.Word(0), w.Word(0), w.Word(WORD(width)), w.Word(WORD(height));
+  w.Word(0), w.Word(0); // no menu, the dialog class
+  w.Str(caption);
+  w.Word(dlg::kPointSize);
+  w.Str(dlg::kFace);
+  if (icon) w.Item(SS_ICON, margin, margin + (bodyH - iconH) / 2, iconW, iconH, dlg::kIconId, 0x0082, "");
+  w.Item(SS_LEFT | SS_NOPREFIX, textX, textY, textW, textH, dlg::kTextId, 0x0082, text);
+  int x = (width - rowW) / 2, y = margin + bodyH + margin;
+  bool hasCancel = false;
+  for (int i = 0; i < n; ++i) {
+    w.Item(WS_TABSTOP | (i == 0 ? (WS_GROUP | BS_DEFPUSHBUTTON) : BS_PUSHBUTTON), x + i * (btnW + gap), y, btnW, btnH,
+           buttons[size_t(i)].id, 0x0080, buttons[size_t(i)].text);
+    hasCancel |= buttons[size_t(i)].id == IDCANCEL;
+  }
+  std::vector<uint32_t> tmpl = w.Finish();
+  dlg::BoxInfo info{uType, icon, hasCancel};
+  INT_PTR r = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()), hWnd,
+                                      dlg::BoxProc, LPARAM(&info));
+  return int(r > 0 ? r : 0);
+}
+
+} // extern "C"
