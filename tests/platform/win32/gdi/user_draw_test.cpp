@@ -18,9 +18,10 @@ TEST(UserRects, FillAndFrameWithBrushesAndColourIndices) {
   EXPECT_TRUE(FillRect(c.dc, &inner, (HBRUSH)(COLOR_BTNFACE + 1)));
   EXPECT_EQ(c.At(2, 2), GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(c.At(3, 2), GetSysColor(COLOR_BTNFACE));
+  const std::vector<COLORREF> before = c.Pixels();
   RECT inverted{4, 4, 1, 1};
   EXPECT_TRUE(FillRect(c.dc, &inverted, red)); // paints nothing
-  EXPECT_EQ(c.At(2, 3), kWhite);
+  EXPECT_EQ(c.Pixels(), before);
   DeleteObject(red);
 }
 
