@@ -8,7 +8,8 @@
 //   color <char> <RRGGBB> | transparent | invert
 //   hotspot <x> <y>                 (cursors; applies to the images that follow)
 //   image <width> <height> <bpp>    (1, 4 or 8 bits) followed by the rows of the image;
-//                                   short rows and missing rows are transparent.
+//                                   short rows and missing rows are transparent, and the
+//                                   next statement ends the rows.
 // Errors are reported as `file:line: message`.
 #include <cstdint>
 #include <cstdio>
@@ -121,7 +122,9 @@ int main(int argc, char **argv) {
     while (std::getline(in, line)) {
       ++lineNo;
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (rowsLeft > 0 && !line.empty() && line[0] != '#') {
+      std::string first = line.substr(0, line.find(' '));
+      bool statement = first == "kind" || first == "color" || first == "hotspot" || first == "image";
+      if (rowsLeft > 0 && !line.empty() && line[0] != '#' && !statement) {
         Image &img = images.back();
         if (int(line.size()) > img.width) throw Fail{lineNo, "row wider than the image"};
         for (char ch : line)

@@ -14,7 +14,6 @@ HICON StockIcon(WORD id); // icon_stock.cpp
 
 namespace {
 uint32_t Rd16(const unsigned char *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t Rd32(const unsigned char *p) { return Rd16(p) | Rd16(p + 2) << 16; }
 
 using CacheKey = std::tuple<uintptr_t, bool, std::string>;
 std::map<CacheKey, HICON> &Cache() {
