@@ -142,4 +142,20 @@ TEST(UserState, PrefixTextHidesTheAmpersandPlainTextShowsIt) {
   (void)kBlack;
 }
 
+TEST(UserState, DisabledIconIsEmbossedInTwoColours) {
+  HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
+  ASSERT_NE(icon, nullptr);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), hi = GetSysColor(COLOR_3DHILIGHT), sh = GetSysColor(COLOR_3DSHADOW);
+  Canvas normal(40, 40, face), disabled(40, 40, face);
+  EXPECT_TRUE(DrawStateA(normal.dc, nullptr, nullptr, (LPARAM)icon, 0, 2, 2, 32, 32, DST_ICON));
+  EXPECT_TRUE(DrawStateA(disabled.dc, nullptr, nullptr, (LPARAM)icon, 0, 2, 2, 32, 32, DST_ICON | DSS_DISABLED));
+  EXPECT_NE(normal.Pixels(), disabled.Pixels());
+  int shadow = 0;
+  for (COLORREF px : disabled.Pixels()) {
+    ASSERT_TRUE(px == face || px == hi || px == sh);
+    shadow += px == sh;
+  }
+  EXPECT_GT(shadow, 0);
+}
+
 } // namespace
