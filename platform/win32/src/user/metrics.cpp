@@ -1,0 +1,34 @@
+// System metrics of the classic look on a virtual 1024 x 768 screen.
+#include "windows.h"
+
+extern "C" {
+
+int WINAPI GetSystemMetrics(int index) {
+  switch (index) {
+  case SM_CXSCREEN: case SM_CXFULLSCREEN: return 1024;
+  case SM_CYSCREEN: return 768;
+  case SM_CYFULLSCREEN: return 768 - 18;
+  case SM_CXVSCROLL: case SM_CYHSCROLL: return 16;
+  case SM_CYCAPTION: return 18;
+  case SM_CXBORDER: case SM_CYBORDER: return 1;
+  case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
+  case SM_CXFRAME: case SM_CYFRAME: return 4;
+  case SM_CXEDGE: case SM_CYEDGE: return 2;
+  case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
+  case SM_CXSMICON: case SM_CYSMICON: return 16;
+  case SM_CXSIZE: case SM_CYSIZE: return 16;
+  case SM_CYMENU: return 18;
+  case SM_CYSMCAPTION: return 15;
+  case SM_CXMIN: case SM_CXMINTRACK: return 112;
+  case SM_CYMIN: case SM_CYMINTRACK: return 27;
+  case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: return 4;
+  case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+  // A minimised window is an icon with its client area of 36 x 36 and no frame.
+  case SM_CXMINIMIZED: case SM_CYMINIMIZED: return 36;
+  case SM_MOUSEPRESENT: case SM_MOUSEWHEELPRESENT: return 1;
+  case SM_CMOUSEBUTTONS: return 3;
+  default: return 0;
+  }
+}
+
+} // extern "C"
