@@ -140,7 +140,7 @@ TEST_F(HostRun, ScriptGivesTheSameMessagesAsAPersonsInput) {
   // The same input by hand, in screen coordinates: the main client area starts at (50,40) and
   // the pad 10 pixels into it.
   using K = w32::InputEvent;
-  PersonBackend person({Mouse(K::MouseMove, 65, 65), Mouse(K::MouseMove, 80, 80), Mouse(K::ButtonDown, 80, 80),
+  PersonBackend person({Mouse(K::MouseMove, 65, 55), Mouse(K::MouseMove, 80, 80), Mouse(K::ButtonDown, 80, 80),
                         Mouse(K::ButtonUp, 80, 80), Key(K::KeyDown, VK_SPACE), Key(K::KeyUp, VK_SPACE),
                         Mouse(K::MouseMove, 100, 100), Mouse(K::Wheel, 100, 100, 120),
                         Mouse(K::MouseMove, 200, 140), Mouse(K::ButtonDown, 200, 140),
