@@ -50,9 +50,11 @@ void CKolvaneCtrl::OnPaint()
 	int f = m_bRotaryStyle ? R + 2 : R - 3;
 	if (bEnabled)
 	{
-		CGdiObject* pOldBrush = dc.SelectObject(CGdiObject::FromHandle(m_hFaceBrush));
+		// A brush that could not be made is not selected; the null brush then leaves the face bare.
+		HGDIOBJ hOldBrush = ::SelectObject(dc.m_hDC, m_hFaceBrush);
 		dc.Ellipse(cx - f + 1, cy - f + 1, cx + f + 1, cy + f + 1);
-		dc.SelectObject(pOldBrush);
+		if (hOldBrush != NULL)
+			::SelectObject(dc.m_hDC, hOldBrush);
 	}
 	// The face stands out.
 	DrawShadedCircle(&dc, cx, cy, f, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_3DDKSHADOW));
@@ -96,7 +98,8 @@ void CKolvaneCtrl::OnPaint()
 			::DrawState(dc.m_hDC, NULL, NULL, (LPARAM)(LPCTSTR)strLabel, 0, x, y, size.cx, size.cy,
 				DSS_DISABLED | DST_PREFIXTEXT);
 
-		dc.SelectObject(pOldFont);
+		if (pOldFont != NULL)
+			dc.SelectObject(pOldFont);
 		dc.SetTextColor(crOldText);
 	}
 }

@@ -1,0 +1,255 @@
+// What a paint leaves on the screen, and what it leaves behind in GDI objects.
+#include "dial_fixture.h"
+
+#include "CircleRaster.h"
+#include "ShadedCircle.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using PixelMap = std::map<std::pair<int, int>, COLORREF>;
+
+PixelMap ShadedCirclePixels(int radius, int index1, int index2)
+{
+	std::vector<ShadedPixel> pixels;
+	ComputeShadedCircle(radius, ::GetSysColor(index1), ::GetSysColor(index2), pixels);
+	PixelMap out;
+	for (const ShadedPixel& p : pixels)
+		out[{p.dx, p.dy}] = p.cr;
+	return out;
+}
+
+// Counts the pixels of a circle around (x, y) that do not show the expected colours, leaving out
+// those within `skip` pixels of `cover` (where a later part of the paint is drawn over it).
+int Mismatches(DialWindow& w, int x, int y, const PixelMap& expected, POINT cover = {-1000, -1000},
+	int skip = 0)
+{
+	int bad = 0;
+	for (const auto& [at, cr] : expected)
+	{
+		int px = x + at.first, py = y + at.second;
+		int dx = px - cover.x, dy = py - cover.y;
+		if (dx * dx + dy * dy <= skip * skip)
+			continue;
+		if (w.Pixel(px, py) != cr)
+			++bad;
+	}
+	return bad;
+}
+
+// Ring look, position 45: the thumb sits at (78, 21); its raised edge is the radius 6 and 5
+// circles, its fill the thumb colour, and the focus cue the eight dots of radius 3.
+TEST(KolvaneCtrlPaint, RingLookThumbAtPosition45)
+{
+	AttachedDial<> a;
+	a.dial.SetThumbColor(RGB(0, 0, 255));
+	::SetFocus(a.w.trackbar);
+	a.w.SetPos(45);
+	a.w.PaintNow();
+	ASSERT_EQ(a.dial.m_ptThumb.x, 78);
+	ASSERT_EQ(a.dial.m_ptThumb.y, 21);
+
+	EXPECT_EQ(Mismatches(a.w, 78, 21, ShadedCirclePixels(6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
+	EXPECT_EQ(Mismatches(a.w, 78, 21, ShadedCirclePixels(5, COLOR_3DLIGHT, COLOR_BTNSHADOW)), 0);
+	EXPECT_EQ(a.w.Pixel(79, 22), RGB(0, 0, 255));
+	for (auto [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}})
+		EXPECT_EQ(a.w.Pixel(78 + dx, 21 + dy), RGB(0, 0, 0)) << dx << "," << dy;
+
+	// The track: a groove of radius 42 and 41 round the centre.
+	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(42, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT), {78, 21}, 8), 0);
+	// While dragged, the same circles are drawn sunken.
+	::SendMessageA(a.w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(78, 21));
+	int x = a.dial.m_ptThumb.x, y = a.dial.m_ptThumb.y;
+	EXPECT_EQ(Mismatches(a.w, x, y, ShadedCirclePixels(6, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT)), 0);
+	::SendMessageA(a.w.trackbar, WM_LBUTTONUP, 0, ClientPoint(78, 21));
+}
+
+// The rotary look: no track, no focus cue, the thumb a dimple of radius 4 and 3 at 35 px out.
+TEST(KolvaneCtrlPaint, RotaryLookThumbIsSunkenWithoutFocusCue)
+{
+	AttachedDial<> a;
+	a.dial.SetRotaryStyle(true);
+	a.dial.SetThumbColor(RGB(0, 0, 255));
+	::SetFocus(a.w.trackbar);
+	a.w.SetPos(90);
+	a.w.PaintNow();
+	ASSERT_EQ(a.dial.m_ptThumb.x, 85);
+	ASSERT_EQ(a.dial.m_ptThumb.y, 50);
+	EXPECT_EQ(Mismatches(a.w, 85, 50, ShadedCirclePixels(4, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT)), 0);
+	EXPECT_EQ(Mismatches(a.w, 85, 50, ShadedCirclePixels(3, COLOR_BTNSHADOW, COLOR_3DLIGHT)), 0);
+	EXPECT_EQ(a.w.Pixel(86, 51), RGB(0, 0, 255)); // where the ring look would put a focus dot
+	// The face of radius 44 replaces the track.
+	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(44, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
+}
+
+TEST(KolvaneCtrlPaint, DisabledDialHasNoFaceFillAndAButtonFaceThumb)
+{
+	AttachedDial<> a;
+	a.dial.SetFaceColor(RGB(255, 255, 0));
+	a.dial.SetThumbColor(RGB(0, 0, 255));
+	a.dial.SetLabelFormat("");
+	a.w.SetPos(90);
+	a.w.PaintNow();
+	EXPECT_EQ(a.w.Pixel(50, 30), RGB(255, 255, 0));
+	EXPECT_EQ(a.w.Pixel(92, 51), RGB(0, 0, 255));
+
+	::EnableWindow(a.w.trackbar, FALSE);
+	a.w.PaintNow();
+	EXPECT_EQ(a.w.Pixel(50, 30), ::GetSysColor(COLOR_BTNFACE));
+	EXPECT_EQ(a.w.Pixel(92, 51), ::GetSysColor(COLOR_BTNFACE));
+	// The edges are drawn as when enabled.
+	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(39, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW), {91, 50}, 8), 0);
+	EXPECT_EQ(Mismatches(a.w, 91, 50, ShadedCirclePixels(6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
+}
+
+TEST(KolvaneCtrlPaint, LabelIsCentredInTheLabelColour)
+{
+	AttachedDial<> a;
+	a.dial.SetLabelColor(RGB(255, 0, 0));
+	a.dial.SetFaceColor(RGB(255, 255, 255));
+	a.w.SetPos(42);
+	a.w.PaintNow();
+	int red = 0, redLeft = 0, redRight = 0;
+	for (int y = 30; y < 70; ++y)
+		for (int x = 20; x < 80; ++x)
+			if (a.w.Pixel(x, y) == RGB(255, 0, 0))
+			{
+				++red;
+				(x < 50 ? redLeft : redRight)++;
+			}
+	EXPECT_GT(red, 10);
+	EXPECT_GT(redLeft, 0);
+	EXPECT_GT(redRight, 0);
+}
+
+TEST(KolvaneCtrlPaint, EraseBackgroundDrawsNothing)
+{
+	AttachedDial<> a;
+	HDC hScreen = ::GetDC(a.w.trackbar);
+	HDC hMem = ::CreateCompatibleDC(hScreen);
+	HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, 4, 4);
+	HGDIOBJ hOld = ::SelectObject(hMem, hBmp);
+	::SetPixelV(hMem, 1, 1, RGB(255, 0, 255));
+	EXPECT_EQ(::SendMessageA(a.w.trackbar, WM_ERASEBKGND, (WPARAM)hMem, 0), TRUE);
+	EXPECT_EQ(::GetPixel(hMem, 1, 1), RGB(255, 0, 255));
+	::SelectObject(hMem, hOld);
+	::DeleteObject(hBmp);
+	::DeleteDC(hMem);
+	::ReleaseDC(a.w.trackbar, hScreen);
+}
+
+TEST(KolvaneCtrlPaint, GdiObjectsStayFlatOverManyPaintsAndChanges)
+{
+	AttachedDial<> a;
+	a.w.PaintNow();
+	w32::gdi::LiveCounts before = w32::gdi::GetLiveCounts();
+	for (int i = 0; i < 100; ++i)
+	{
+		a.w.SetPos(i * 7);
+		a.dial.SetFaceColor(RGB(i, 255 - i, 0));
+		a.dial.SetThumbColor(RGB(0, i, 255));
+		a.dial.SetLabelItalic(i % 2 == 0);
+		a.dial.SetRotaryStyle(i % 3 == 0);
+		::EnableWindow(a.w.trackbar, i % 5 != 0);
+		a.w.PaintNow();
+		::SendMessageA(a.w.trackbar, WM_KEYDOWN, VK_NEXT, 1);
+	}
+	a.w.Drain();
+	w32::gdi::LiveCounts after = w32::gdi::GetLiveCounts();
+	EXPECT_EQ(after.dcs, before.dcs);
+	EXPECT_EQ(after.bitmaps, before.bitmaps);
+	EXPECT_EQ(after.brushes, before.brushes);
+	EXPECT_EQ(after.pens, before.pens);
+	EXPECT_EQ(after.fonts, before.fonts);
+	EXPECT_EQ(after.regions, before.regions);
+}
+
+// The rasterisers on a memory DC: circle pixel sets and the dotted circles.
+class MemoryDC
+{
+public:
+	MemoryDC()
+	{
+		HDC hScreen = ::GetDC(NULL);
+		dc.Attach(::CreateCompatibleDC(hScreen));
+		bmp = ::CreateCompatibleBitmap(hScreen, kSize, kSize);
+		::ReleaseDC(NULL, hScreen);
+		old = ::SelectObject(dc.m_hDC, bmp);
+		::PatBlt(dc.m_hDC, 0, 0, kSize, kSize, WHITENESS);
+	}
+	~MemoryDC()
+	{
+		::SelectObject(dc.m_hDC, old);
+		::DeleteObject(bmp);
+	}
+	PixelMap Set() const
+	{
+		PixelMap out;
+		for (int y = 0; y < kSize; ++y)
+			for (int x = 0; x < kSize; ++x)
+			{
+				COLORREF cr = ::GetPixel(dc.m_hDC, x, y);
+				if (cr != RGB(255, 255, 255))
+					out[{x - kC, y - kC}] = cr;
+			}
+		return out;
+	}
+	static const int kSize = 21;
+	static const int kC = 10;
+	CDC dc;
+	HBITMAP bmp;
+	HGDIOBJ old;
+};
+
+TEST(CircleRaster, CirclesSetTheirPixelsThroughTheDC)
+{
+	struct Case
+	{
+		int radius;
+		BOOL dotted;
+		size_t shaded, plain;
+	};
+	const Case kCases[] = {{0, FALSE, 1, 1}, {1, FALSE, 4, 4}, {2, FALSE, 12, 12}, {3, FALSE, 16, 16},
+		{-2, FALSE, 4, 4}, {3, TRUE, 0, 8}, {4, TRUE, 0, 12}};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << "radius " << c.radius << " dotted " << c.dotted);
+		if (!c.dotted)
+		{
+			MemoryDC shaded;
+			DrawShadedCircle(&shaded.dc, MemoryDC::kC, MemoryDC::kC, c.radius, RGB(0, 0, 0), RGB(0, 0, 0));
+			EXPECT_EQ(shaded.Set().size(), c.shaded);
+		}
+		MemoryDC plain;
+		DrawDottedCircle(&plain.dc, MemoryDC::kC, MemoryDC::kC, c.radius, RGB(0, 0, 0), c.dotted);
+		EXPECT_EQ(plain.Set().size(), c.plain);
+	}
+
+	MemoryDC dotted3;
+	DrawDottedCircle(&dotted3.dc, MemoryDC::kC, MemoryDC::kC, 3, RGB(1, 2, 3), TRUE);
+	PixelMap expected;
+	for (auto at : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}})
+		expected[at] = RGB(1, 2, 3);
+	EXPECT_EQ(dotted3.Set(), expected);
+}
+
+TEST(CircleRaster, ShadedCircleOnADCMatchesTheColourRule)
+{
+	MemoryDC m;
+	DrawShadedCircle(&m.dc, MemoryDC::kC, MemoryDC::kC, 8, RGB(0, 0, 0), RGB(255, 255, 255));
+	PixelMap got = m.Set();
+	std::vector<ShadedPixel> pixels;
+	ComputeShadedCircle(8, RGB(0, 0, 0), RGB(255, 255, 255), pixels);
+	PixelMap expected;
+	for (const ShadedPixel& p : pixels)
+		expected[{p.dx, p.dy}] = p.cr;
+	// White pixels of the rule are invisible on the white background; every other one is there.
+	for (auto it = expected.begin(); it != expected.end();)
+		it = it->second == RGB(255, 255, 255) ? expected.erase(it) : std::next(it);
+	EXPECT_EQ(got, expected);
+	EXPECT_EQ(got.at({-8, 0}), ShadeColor(-3.141592654, RGB(0, 0, 0), RGB(255, 255, 255)));
+}
+
+} // namespace
