@@ -1,0 +1,63 @@
+// CDialog: a modal dialog built from a dialog template, with dialog data exchange.
+#ifndef KOLVANE_AFX_DIALOG_H
+#define KOLVANE_AFX_DIALOG_H
+
+#include "wnd.h"
+
+class CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
+public:
+  CDialog();
+  explicit CDialog(LPCTSTR lpszTemplateName, CWnd *pParentWnd = NULL);
+  explicit CDialog(UINT nIDTemplate, CWnd *pParentWnd = NULL);
+  virtual ~CDialog();
+
+  // Builds the window from the template, runs it until EndDialog and returns the result given
+  // there; -1 when the template is missing or the window could not be built.
+  virtual INT_PTR DoModal();
+  void EndDialog(int nResult);
+
+  // Runs the data exchange in the loading direction; TRUE lets the dialog manager set the focus.
+  virtual BOOL OnInitDialog();
+  virtual BOOL PreTranslateMessage(MSG *pMsg);
+
+  LPCTSTR m_lpszTemplateName;
+  UINT m_nIDHelp;
+  CWnd *m_pParentWnd;
+
+protected:
+  // Saves the data (UpdateData(TRUE)) and ends with IDOK; a failed exchange keeps the dialog open.
+  virtual void OnOK();
+  virtual void OnCancel();  // ends with IDCANCEL
+
+  DECLARE_MESSAGE_MAP()
+
+  friend INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// One data exchange between a window's controls and its members.
+class CDataExchange {
+public:
+  CDataExchange(CWnd *pDlgWnd, BOOL bSaveAndValidate);
+
+  BOOL m_bSaveAndValidate;  // TRUE: controls to members (saving); FALSE: members to controls (loading)
+  CWnd *m_pDlgWnd;
+
+  // The dialog item nIDC, or NULL (and the exchange marked failed) when it does not exist.
+  HWND PrepareCtrl(int nIDC);
+  // Marks the exchange failed: the remaining exchanges are skipped and UpdateData returns FALSE.
+  void Fail();
+  BOOL m_bFailed;
+  HWND m_hWndLastControl;
+};
+
+// Attaches rControl to dialog item nIDC by subclassing it, once: later exchanges leave it be.
+void AFXAPI DDX_Control(CDataExchange *pDX, int nIDC, CWnd &rControl);
+// Loading sets the trackbar's position to value (with a redraw); saving reads the position back.
+void AFXAPI DDX_Slider(CDataExchange *pDX, int nIDC, int &value);
+void AFXAPI DDX_Text(CDataExchange *pDX, int nIDC, CString &value);
+
+#endif
