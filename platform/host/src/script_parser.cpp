@@ -31,10 +31,11 @@ struct LineParser {
   }
 };
 
+// The same blanks the word splitter skips, so a line of blanks alone is an empty line.
 std::string Trim(const std::string &s) {
-  size_t b = s.find_first_not_of(" \t\r");
+  size_t b = s.find_first_not_of(" \t\r\v\f");
   if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r");
+  size_t e = s.find_last_not_of(" \t\r\v\f");
   return s.substr(b, e - b + 1);
 }
 

@@ -119,6 +119,9 @@ TEST(Script, WindowsLineEndingsAndEmptyScript) {
   ASSERT_TRUE(s) << error;
   ASSERT_EQ(s->commands.size(), 2u);
   EXPECT_EQ(s->commands[1].vk, 0x0Du);
+  auto blanks = host::ParseScript("\v\n \f \t\nkey VK_SPACE\n", "t", error);
+  ASSERT_TRUE(blanks) << error;
+  EXPECT_EQ(blanks->commands.size(), 1u);
   auto empty = host::ParseScript("", "t", error);
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->commands.empty());
