@@ -59,6 +59,12 @@ void ComputeVisible(Window *w) {
 
 uint32_t g_screenPixel = 0;
 
+bool HasDCsIn(Window *top) {
+  for (const PaintDC &p : S().dcs)
+    if (Window *w = W(p.hwnd); w && TopLevelOf(w) == top) return true;
+  return false;
+}
+
 HDC MakeDC(HWND hwnd, Window *w, bool whole, const Region *updateInClient) {
   Window *top = TopLevelOf(w);
   POINT o = SurfaceOffset(w);
@@ -81,13 +87,24 @@ bool ReleaseWindowDC(HDC dc) {
   HWND hwnd = it->hwnd;
   RECT box = it->surfaceBox;
   v.erase(it);
-  // Whatever the DC could reach is presented later.
-  if (Window *w = W(hwnd)) MarkDirty(TopLevelOf(w), box);
   gdi::DeleteWindowDC(dc);
+  // Whatever the DC could reach is presented later.
+  if (Window *w = W(hwnd)) {
+    Window *top = TopLevelOf(w);
+    MarkDirty(top, box);
+    if (!top->retired.empty() && !HasDCsIn(top)) top->retired.clear();
+  }
   return true;
 }
 
 } // namespace
+
+void ReleaseDCsOf(HWND hwnd) {
+  std::vector<HDC> mine;
+  for (const PaintDC &p : S().dcs)
+    if (p.hwnd == hwnd) mine.push_back(p.dc);
+  for (HDC dc : mine) ReleaseWindowDC(dc);
+}
 
 const Region &VisibleWindowRegion(Window *w) {
   if (w->visEpoch != S().epoch) ComputeVisible(w);
@@ -118,6 +135,7 @@ void ResizeSurface(Window *top) {
   int width = std::max(0L, long(top->rect.right - top->rect.left));
   int height = std::max(0L, long(top->rect.bottom - top->rect.top));
   if (top->surface.width == width && top->surface.height == height && top->surface.Valid()) return;
+  if (HasDCsIn(top)) top->retired.push_back(std::move(top->pixels));
   top->pixels.assign(size_t(width) * size_t(height), PixelFromColor(GetSysColor(COLOR_BTNFACE)));
   top->surface = SurfaceView{top->pixels.empty() ? nullptr : top->pixels.data(), width, height, width};
   top->dirty = {0, 0, width, height};

@@ -38,6 +38,7 @@ void FreeWindow(HWND h) {
   w = W(h);
   if (!w) return;
   PurgeWindow(h);
+  ReleaseDCsOf(h); // a DC kept past the window's end must not reach its pixels
   if (w->windowRgn) DeleteObject(w->windowRgn);
   bool top = !w->parent;
   Unlink(w);
@@ -384,12 +385,8 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int index, LONG_PTR value) {
     return old;
   case GWL_STYLE: {
     old = LONG_PTR(LONG(w->style));
-    DWORD s = DWORD(value);
-    // Visibility and the disabled state change through ShowWindow and EnableWindow; the
-    // frame follows the new style at once.
-    w->style = (s & ~DWORD(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE)) |
-               (w->style & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE));
-    if (s & WS_DISABLED) w->style |= WS_DISABLED;
+    // Stored as given, except the minimised state, which only ShowWindow changes.
+    w->style = (DWORD(value) & ~DWORD(WS_MINIMIZE)) | (w->style & WS_MINIMIZE);
     GeometryChanged();
     return old;
   }

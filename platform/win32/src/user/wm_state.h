@@ -64,6 +64,9 @@ struct Window {
   // presentation (surface coordinates).
   std::vector<uint32_t> pixels;
   SurfaceView surface;
+  // Pixel buffers replaced by a resize while a DC still pointed into them; freed when no DC of
+  // the window is out any more.
+  std::vector<std::vector<uint32_t>> retired;
   RECT dirty{};
 
   // Visible region caches (surface coordinates), valid while `visEpoch` equals the state's epoch.
@@ -160,6 +163,7 @@ void PaintNow(HWND hwnd, bool children);
 void MarkDirty(Window *top, const RECT &surfaceRect);
 void PresentDirty();
 void ResizeSurface(Window *top);
+void ReleaseDCsOf(HWND hwnd); // DCs still out for a window that goes away
 HWND FindWindowToPaint();
 
 // Messages.

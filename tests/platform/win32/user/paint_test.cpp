@@ -187,6 +187,22 @@ TEST_F(Paint, WindowDcsAreGivenBack) {
   EXPECT_EQ(w32::gdi::GetLiveCounts().dcs, dcs);
 }
 
+TEST_F(Paint, DcKeptPastAResizeOrTheWindowsEndIsHarmless) {
+  HWND h = Top({0, 0, 50, 50});
+  Pump();
+  HDC dc = GetDC(h);
+  MoveWindow(h, 0, 0, 400, 300, TRUE); // the surface is made anew
+  RECT r{0, 0, 50, 50};
+  EXPECT_TRUE(FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH))));
+  EXPECT_EQ(ReleaseDC(h, dc), 1);
+  dc = GetDC(h);
+  size_t dcs = w32::gdi::GetLiveCounts().dcs;
+  DestroyWindow(h);
+  EXPECT_EQ(w32::gdi::GetLiveCounts().dcs, dcs - 1); // given back with the window
+  EXPECT_FALSE(FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH))));
+  EXPECT_EQ(ReleaseDC(h, dc), 0);
+}
+
 // A host that records what it is asked to present.
 struct RecordingHost : w32::HostBackend {
   std::vector<std::pair<HWND, RECT>> presented;
