@@ -58,6 +58,5 @@ public:
 void AFXAPI DDX_Control(CDataExchange *pDX, int nIDC, CWnd &rControl);
 // Loading sets the trackbar's position to value (with a redraw); saving reads the position back.
 void AFXAPI DDX_Slider(CDataExchange *pDX, int nIDC, int &value);
-void AFXAPI DDX_Text(CDataExchange *pDX, int nIDC, CString &value);
 
 #endif

@@ -46,6 +46,10 @@ struct AFX_CTLCOLOR {
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
+namespace afx {
+BOOL HookWindow(CWnd *pWnd, HWND hWnd);
+}
+
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
 
@@ -98,8 +102,6 @@ public:
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  // Sends the message to every child (and, with bDeep, their children).
-  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
 
   // Text and font.
   void SetWindowText(LPCTSTR lpszString);
@@ -138,7 +140,6 @@ public:
   void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
   BOOL SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-  void CenterWindow(CWnd *pAlternateOwner = NULL);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
   int GetWindowRgn(HRGN hRgn) const;
 
@@ -173,10 +174,6 @@ public:
   BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, CRgn *prgnUpdate = NULL,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
   BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
-
-  // Timers.
-  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
-  BOOL KillTimer(UINT_PTR nIDEvent);
 
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, UINT nType = MB_OK);
 
@@ -227,6 +224,7 @@ protected:
 
   friend LRESULT AfxCallWndProc(CWnd *pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
   friend class CDialog;
+  friend BOOL afx::HookWindow(CWnd *pWnd, HWND hWnd);
 };
 
 LRESULT AfxCallWndProc(CWnd *pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
