@@ -4,12 +4,20 @@
 
 namespace w32::gdi {
 
+namespace {
+// Blocks of eight let the compiler store several pixels at once; a plain loop stays scalar at -O2.
+void FillPixels(uint32_t *p, size_t n, uint32_t px) {
+  for (; n >= 8; n -= 8, p += 8) {
+    p[0] = px, p[1] = px, p[2] = px, p[3] = px;
+    p[4] = px, p[5] = px, p[6] = px, p[7] = px;
+  }
+  for (; n > 0; --n) *p++ = px;
+}
+} // namespace
+
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
   ForEachClipped(dc, r, [&](const RECT &c) {
-    for (LONG y = c.top; y < c.bottom; ++y) {
-      uint32_t *row = dc.surface.Row(y);
-      std::fill(row + c.left, row + c.right, px);
-    }
+    for (LONG y = c.top; y < c.bottom; ++y) FillPixels(dc.surface.Row(y) + c.left, size_t(c.right - c.left), px);
   });
 }
 
