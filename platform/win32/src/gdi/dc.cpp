@@ -9,14 +9,10 @@ HandleTable<Dc> &Dcs() {
   return t;
 }
 
-namespace {
-HDC g_lastHandle = nullptr;
-Dc *g_lastDc = nullptr;
+LastDc g_lastDc;
 
-void ForgetCachedDc() {
-  g_lastHandle = nullptr;
-  g_lastDc = nullptr;
-}
+namespace {
+void ForgetCachedDc() { g_lastDc = LastDc{}; }
 
 // Every reference a state holds counts as a selection, so nothing it names can be deleted.
 void RefState(const DcState &s) {
@@ -56,13 +52,9 @@ void DestroyDc(HDC h, Dc &dc) {
 
 } // namespace
 
-Dc *GetDc(HDC h) {
-  if (h && h == g_lastHandle) return g_lastDc;
+Dc *LookUpDc(HDC h) {
   Dc *dc = Dcs().Get(h);
-  if (dc) {
-    g_lastHandle = h;
-    g_lastDc = dc;
-  }
+  if (dc) g_lastDc = LastDc{h, dc};
   return dc;
 }
 
@@ -77,9 +69,7 @@ void Dc::UpdateClip() {
   clipIsRect = clip.Rects().size() <= 1;
 }
 
-uint32_t Dc::Pixel(COLORREF c) const {
-  uint32_t px = PixelFromColor(c & 0x00FFFFFF);
-  if (!mono) return px;
+uint32_t Dc::MonoPixel(COLORREF c) {
   // Black and white: a colour becomes whichever of the two is nearer in brightness.
   unsigned lum = GetRValue(c) * 30u + GetGValue(c) * 59u + GetBValue(c) * 11u;
   return lum >= 12750u ? 0xFFFFFF : 0;

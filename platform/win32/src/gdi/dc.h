@@ -43,8 +43,9 @@ struct Dc {
   int64_t OffX() const { return int64_t(deviceOrigin.x) - st.windowOrg.x + st.viewportOrg.x; }
   int64_t OffY() const { return int64_t(deviceOrigin.y) - st.windowOrg.y + st.viewportOrg.y; }
   void UpdateClip();
-  // The pixel a colour becomes on this DC's surface.
-  uint32_t Pixel(COLORREF c) const;
+  // The pixel a colour becomes on this DC's surface (inline: single-pixel calls pay for every call).
+  uint32_t Pixel(COLORREF c) const { return mono ? MonoPixel(c) : PixelFromColor(c & 0x00FFFFFF); }
+  static uint32_t MonoPixel(COLORREF c);
 };
 
 inline int RegionKind(const Region &r) {
@@ -52,7 +53,16 @@ inline int RegionKind(const Region &r) {
 }
 
 HandleTable<Dc> &Dcs();
-Dc *GetDc(HDC h); // cached: the last DC looked up answers without a table walk
+
+// The last DC looked up answers without a table walk; the check is inline because SetPixelV and
+// friends look their DC up once per pixel.
+struct LastDc {
+  HDC handle = nullptr;
+  Dc *dc = nullptr;
+};
+extern LastDc g_lastDc;
+Dc *LookUpDc(HDC h);
+inline Dc *GetDc(HDC h) { return h && h == g_lastDc.handle ? g_lastDc.dc : LookUpDc(h); }
 
 // Selects the surface of a memory DC's bitmap (after SelectObject or a restore).
 void AttachBitmapSurface(Dc &dc, HBITMAP bmp);
