@@ -24,29 +24,42 @@ void BandSpans(const std::vector<RECT> &rects, size_t &i, LONG y, std::vector<Sp
 
 enum class Op { And, Or, Diff, Xor };
 
-// Combines two sorted interval lists of one band.
+// Combines two sorted interval lists of one band in one merge pass: between consecutive edges of
+// either list membership is constant, and touching output intervals are joined.
 void CombineSpans(const std::vector<Span> &a, const std::vector<Span> &b, Op op, std::vector<Span> &out) {
-  // Sweep over all edges; membership of a and b toggles at their edges.
-  std::vector<LONG> xs;
-  xs.reserve(2 * (a.size() + b.size()));
-  for (const Span &s : a) xs.insert(xs.end(), {s.l, s.r});
-  for (const Span &s : b) xs.insert(xs.end(), {s.l, s.r});
-  std::sort(xs.begin(), xs.end());
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  if (a.empty() && b.empty()) return;
   size_t ia = 0, ib = 0;
-  for (size_t k = 0; k + 1 < xs.size(); ++k) {
-    LONG x = xs[k];
+  LONG x = a.empty() ? b[0].l : b.empty() ? a[0].l : std::min(a[0].l, b[0].l);
+  for (;;) {
     while (ia < a.size() && a[ia].r <= x) ++ia;
     while (ib < b.size() && b[ib].r <= x) ++ib;
     bool inA = ia < a.size() && a[ia].l <= x;
     bool inB = ib < b.size() && b[ib].l <= x;
+    // The next edge of either list beyond x.
+    bool more = false;
+    LONG next = 0;
+    if (ia < a.size()) next = inA ? a[ia].r : a[ia].l, more = true;
+    if (ib < b.size()) {
+      LONG e = inB ? b[ib].r : b[ib].l;
+      next = more ? std::min(next, e) : e;
+      more = true;
+    }
+    if (!more) return;
     bool in = op == Op::And ? (inA && inB) : op == Op::Or ? (inA || inB) : op == Op::Diff ? (inA && !inB) : (inA != inB);
-    if (!in) continue;
-    if (!out.empty() && out.back().r == x)
-      out.back().r = xs[k + 1];
-    else
-      out.push_back({x, xs[k + 1]});
+    if (in) {
+      if (!out.empty() && out.back().r == x)
+        out.back().r = next;
+      else
+        out.push_back({x, next});
+    }
+    x = next;
   }
+}
+
+// The tops and bottoms of a banded region's bands, in ascending order.
+void BandEdges(const std::vector<RECT> &rects, std::vector<LONG> &out) {
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (i == 0 || rects[i].top != rects[i - 1].top) out.insert(out.end(), {rects[i].top, rects[i].bottom});
 }
 
 // Appends a band, merging it with the previous band when it continues it with the same intervals.
@@ -66,11 +79,14 @@ void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG 
 }
 
 std::vector<RECT> Combine(const std::vector<RECT> &a, const std::vector<RECT> &b, Op op) {
-  std::vector<LONG> ys;
-  ys.reserve(2 * (a.size() + b.size()));
-  for (const RECT &r : a) ys.insert(ys.end(), {r.top, r.bottom});
-  for (const RECT &r : b) ys.insert(ys.end(), {r.top, r.bottom});
-  std::sort(ys.begin(), ys.end());
+  // Both edge lists are sorted already (bands do not overlap), so a merge replaces a sort.
+  std::vector<LONG> ea, eb, ys;
+  ea.reserve(2 * a.size());
+  eb.reserve(2 * b.size());
+  BandEdges(a, ea);
+  BandEdges(b, eb);
+  ys.resize(ea.size() + eb.size());
+  std::merge(ea.begin(), ea.end(), eb.begin(), eb.end(), ys.begin());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
   std::vector<RECT> out;
   size_t last = SIZE_MAX, ia = 0, ib = 0;
