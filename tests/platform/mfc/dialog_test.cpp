@@ -1,0 +1,1 @@
+#include "mfc_fixture.h"
