@@ -100,7 +100,8 @@ TEST(KolvaneCtrlGrab, PressOffTheThumbIsSwallowedAndAtItsRadiusGrabs)
 	EXPECT_EQ(::GetCapture(), h);
 	EXPECT_TRUE(a.dial.m_bTracking);
 	Release(h, 91, 50);
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
+	// The press maps its own point: (57, 9) lies in the direction of 9.
+	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 9}, {TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
 }
 
 struct KeyCase

@@ -11,29 +11,38 @@ namespace {
 
 using PixelMap = std::map<std::pair<int, int>, COLORREF>;
 
-PixelMap ShadedCirclePixels(int radius, int index1, int index2)
+struct Circle
 {
-	std::vector<ShadedPixel> pixels;
-	ComputeShadedCircle(radius, ::GetSysColor(index1), ::GetSysColor(index2), pixels);
+	int x, y, radius;
+	int upperLeft, lowerRight; // system colour indices
+};
+
+// The pixels a sequence of shaded circles leaves, later circles over earlier ones, in client
+// coordinates.
+PixelMap CirclePixels(std::initializer_list<Circle> circles)
+{
 	PixelMap out;
-	for (const ShadedPixel& p : pixels)
-		out[{p.dx, p.dy}] = p.cr;
+	std::vector<ShadedPixel> pixels;
+	for (const Circle& c : circles)
+	{
+		ComputeShadedCircle(c.radius, ::GetSysColor(c.upperLeft), ::GetSysColor(c.lowerRight), pixels);
+		for (const ShadedPixel& p : pixels)
+			out[{c.x + p.dx, c.y + p.dy}] = p.cr;
+	}
 	return out;
 }
 
-// Counts the pixels of a circle around (x, y) that do not show the expected colours, leaving out
-// those within `skip` pixels of `cover` (where a later part of the paint is drawn over it).
-int Mismatches(DialWindow& w, int x, int y, const PixelMap& expected, POINT cover = {-1000, -1000},
-	int skip = 0)
+// Counts the expected pixels that the screen does not show, leaving out those within `skip`
+// pixels of `cover` (where a later part of the paint is drawn over them).
+int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1000}, int skip = 0)
 {
 	int bad = 0;
 	for (const auto& [at, cr] : expected)
 	{
-		int px = x + at.first, py = y + at.second;
-		int dx = px - cover.x, dy = py - cover.y;
+		int dx = at.first - cover.x, dy = at.second - cover.y;
 		if (dx * dx + dy * dy <= skip * skip)
 			continue;
-		if (w.Pixel(px, py) != cr)
+		if (w.Pixel(at.first, at.second) != cr)
 			++bad;
 	}
 	return bad;
@@ -51,18 +60,27 @@ TEST(KolvaneCtrlPaint, RingLookThumbAtPosition45)
 	ASSERT_EQ(a.dial.m_ptThumb.x, 78);
 	ASSERT_EQ(a.dial.m_ptThumb.y, 21);
 
-	EXPECT_EQ(Mismatches(a.w, 78, 21, ShadedCirclePixels(6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
-	EXPECT_EQ(Mismatches(a.w, 78, 21, ShadedCirclePixels(5, COLOR_3DLIGHT, COLOR_BTNSHADOW)), 0);
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{78, 21, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+									   {78, 21, 5, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
+		0);
 	EXPECT_EQ(a.w.Pixel(79, 22), RGB(0, 0, 255));
 	for (auto [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}})
 		EXPECT_EQ(a.w.Pixel(78 + dx, 21 + dy), RGB(0, 0, 0)) << dx << "," << dy;
 
-	// The track: a groove of radius 42 and 41 round the centre.
-	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(42, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT), {78, 21}, 8), 0);
+	// The track, a groove of radius 42 and 41, and the face edge of radius 39 and 38, where the
+	// thumb does not cover them.
+	EXPECT_EQ(Mismatches(a.w,
+				  CirclePixels({{50, 50, 42, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT},
+					  {50, 50, 41, COLOR_BTNSHADOW, COLOR_3DLIGHT}, {50, 50, 39, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+					  {50, 50, 38, COLOR_3DLIGHT, COLOR_BTNSHADOW}}),
+				  {78, 21}, 8),
+		0);
 	// While dragged, the same circles are drawn sunken.
 	::SendMessageA(a.w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(78, 21));
 	int x = a.dial.m_ptThumb.x, y = a.dial.m_ptThumb.y;
-	EXPECT_EQ(Mismatches(a.w, x, y, ShadedCirclePixels(6, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT)), 0);
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{x, y, 6, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT},
+									   {x, y, 5, COLOR_BTNSHADOW, COLOR_3DLIGHT}})),
+		0);
 	::SendMessageA(a.w.trackbar, WM_LBUTTONUP, 0, ClientPoint(78, 21));
 }
 
@@ -77,11 +95,14 @@ TEST(KolvaneCtrlPaint, RotaryLookThumbIsSunkenWithoutFocusCue)
 	a.w.PaintNow();
 	ASSERT_EQ(a.dial.m_ptThumb.x, 85);
 	ASSERT_EQ(a.dial.m_ptThumb.y, 50);
-	EXPECT_EQ(Mismatches(a.w, 85, 50, ShadedCirclePixels(4, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT)), 0);
-	EXPECT_EQ(Mismatches(a.w, 85, 50, ShadedCirclePixels(3, COLOR_BTNSHADOW, COLOR_3DLIGHT)), 0);
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{85, 50, 4, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT},
+									   {85, 50, 3, COLOR_BTNSHADOW, COLOR_3DLIGHT}})),
+		0);
 	EXPECT_EQ(a.w.Pixel(86, 51), RGB(0, 0, 255)); // where the ring look would put a focus dot
-	// The face of radius 44 replaces the track.
-	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(44, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
+	// The face of radius 44 and 43 replaces the track.
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{50, 50, 44, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+									   {50, 50, 43, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
+		0);
 }
 
 TEST(KolvaneCtrlPaint, DisabledDialHasNoFaceFillAndAButtonFaceThumb)
@@ -100,8 +121,14 @@ TEST(KolvaneCtrlPaint, DisabledDialHasNoFaceFillAndAButtonFaceThumb)
 	EXPECT_EQ(a.w.Pixel(50, 30), ::GetSysColor(COLOR_BTNFACE));
 	EXPECT_EQ(a.w.Pixel(92, 51), ::GetSysColor(COLOR_BTNFACE));
 	// The edges are drawn as when enabled.
-	EXPECT_EQ(Mismatches(a.w, 50, 50, ShadedCirclePixels(39, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW), {91, 50}, 8), 0);
-	EXPECT_EQ(Mismatches(a.w, 91, 50, ShadedCirclePixels(6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW)), 0);
+	EXPECT_EQ(Mismatches(a.w,
+				  CirclePixels({{50, 50, 39, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+					  {50, 50, 38, COLOR_3DLIGHT, COLOR_BTNSHADOW}}),
+				  {91, 50}, 8),
+		0);
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{91, 50, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+									   {91, 50, 5, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
+		0);
 }
 
 TEST(KolvaneCtrlPaint, LabelIsCentredInTheLabelColour)
