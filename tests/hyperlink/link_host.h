@@ -1,0 +1,63 @@
+// A host for link tests: it records the beeps and cursors the platform asks for and, whenever a
+// modal loop goes idle with a message box active, reads the box's caption and text and presses OK.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "w32/host_backend.h"
+
+#include <string>
+#include <vector>
+
+namespace linktest {
+
+struct SeenBox {
+  std::string caption;
+  std::string text;
+  std::vector<std::string> buttons;
+};
+
+class LinkHost : public w32::HostBackend {
+public:
+  LinkHost() { w32::SetHostBackend(this); }
+  ~LinkHost() override { w32::SetHostBackend(nullptr); }
+
+  std::vector<UINT> beeps;
+  std::vector<SeenBox> boxes;
+  HCURSOR cursor = nullptr;
+
+  bool HasDisplay() const override { return false; }
+  void WindowCreated(HWND, const RECT &) override {}
+  void WindowDestroyed(HWND) override {}
+  void WindowShown(HWND, bool) override {}
+  void WindowMoved(HWND, const RECT &) override {}
+  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
+  void SetCursor(HCURSOR c) override { cursor = c; }
+  void Beep(UINT type) override { beeps.push_back(type); }
+
+  void WaitForInput(int) override {
+    HWND box = w32::ActiveTopLevel();
+    char cls[64] = "";
+    if (!box || !GetClassNameA(box, cls, sizeof cls) || std::string(cls) != "#32770") {
+      ADD_FAILURE() << "a modal loop waits for input with no message box to close";
+      if (box) PostMessageA(box, WM_CLOSE, 0, 0);
+      return;
+    }
+    SeenBox seen;
+    char text[2048];
+    GetWindowTextA(box, text, sizeof text);
+    seen.caption = text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      GetClassNameA(child, cls, sizeof cls);
+      GetWindowTextA(child, text, sizeof text);
+      if (lstrcmpiA(cls, "Static") == 0 && text[0]) seen.text = text;
+      if (lstrcmpiA(cls, "Button") == 0) seen.buttons.push_back(text);
+    }
+    boxes.push_back(seen);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  }
+};
+
+} // namespace linktest

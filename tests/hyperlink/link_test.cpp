@@ -1,0 +1,358 @@
+// The link on real windows: attaching, fitting, colours by state, hot tracking, opening, cursor.
+#include "link_fixture.h"
+
+#include "w32/gdi_internal.h"
+#include "w32/host_backend.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+// Rectangles printed by the checks below (found by argument lookup; region.h compares them).
+inline std::ostream &operator<<(std::ostream &os, const RECT &r) {
+  return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
+
+namespace linktest {
+namespace {
+
+const COLORREF kNormal = RGB(0, 0, 255), kFocus = RGB(0, 128, 128), kFollowed = RGB(128, 0, 128),
+               kHot = RGB(255, 0, 0);
+
+RECT WindowInParent(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT *>(&r), 2);
+  return r;
+}
+SIZE ClientSize(HWND hwnd) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  return {r.right - r.left, r.bottom - r.top};
+}
+SIZE TextSize(HWND hwnd) {
+  char text[256];
+  GetWindowTextA(hwnd, text, sizeof text);
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  SIZE s{};
+  GetTextExtentPoint32A(dc, text, lstrlenA(text), &s);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return s;
+}
+
+// What the link sends its tooltip.
+struct TipWatch {
+  TipWatch() {
+    w32::SetMessageObserver([this](bool, HWND hwnd, UINT msg, WPARAM, LPARAM lParam) {
+      if (msg == TTM_ADDTOOLA) {
+        const TTTOOLINFOA *ti = reinterpret_cast<const TTTOOLINFOA *>(lParam);
+        added.push_back({hwnd, ti->hwnd, ti->uId, ti->rect, ti->lpszText ? ti->lpszText : ""});
+      } else if (msg == TTM_RELAYEVENT) {
+        relayed.push_back({hwnd, lParam});
+      }
+    });
+  }
+  ~TipWatch() { w32::SetMessageObserver(nullptr); }
+  struct Tool {
+    HWND tip, owner;
+    UINT_PTR id;
+    RECT rect;
+    std::string text;
+  };
+  std::vector<Tool> added;
+  std::vector<std::pair<HWND, LPARAM>> relayed;
+};
+
+TEST_F(LinkWindows, AttachingTakesTheTextAsTargetUnderlinesACopyOfTheFontAndAddsTheTip) {
+  size_t fontsBefore = w32::gdi::GetLiveCounts().fonts;
+  {
+    TipWatch tips;
+    CHyperLink link;
+    HWND h = MakeStatic();
+    Attach(link, h);
+    EXPECT_EQ(std::string(link.m_strTarget), kTarget);
+
+    HFONT linkFont = (HFONT)Send(h, WM_GETFONT);
+    ASSERT_NE(linkFont, font);
+    LOGFONTA made{}, original{};
+    GetObjectA(linkFont, sizeof made, &made);
+    GetObjectA(font, sizeof original, &original);
+    EXPECT_EQ(made.lfUnderline, 1);
+    EXPECT_EQ(made.lfHeight, original.lfHeight);
+    EXPECT_STREQ(made.lfFaceName, original.lfFaceName);
+
+    ASSERT_EQ(tips.added.size(), 1u);
+    RECT client;
+    GetClientRect(h, &client);
+    EXPECT_EQ(tips.added[0].owner, h);
+    EXPECT_EQ(tips.added[0].id, 1u);
+    EXPECT_EQ(tips.added[0].text, kTarget);
+    EXPECT_EQ(tips.added[0].rect, client); // after fitting
+
+    MSG msg{};
+    msg.hwnd = h;
+    msg.message = WM_MOUSEMOVE;
+    msg.lParam = MAKELPARAM(3, 3);
+    link.PreTranslateMessage(&msg);
+    ASSERT_EQ(tips.relayed.size(), 1u);
+    EXPECT_EQ(tips.relayed[0].first, tips.added[0].tip);
+    EXPECT_EQ(tips.relayed[0].second, reinterpret_cast<LPARAM>(&msg));
+    EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore + 1);
+  }
+  EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore); // the link deleted its font
+}
+
+TEST_F(LinkWindows, AnEmptyTextTakesTheTargetAndAClearUnderlineBitRemovesTheUnderline) {
+  LOGFONTA lf{};
+  GetObjectA(font, sizeof lf, &lf);
+  lf.lfUnderline = 1;
+  HFONT underlined = CreateFontIndirectA(&lf);
+  {
+    CHyperLink link;
+    link.m_strTarget = "file.htm";
+    link.m_nLinkFlags &= ~LINK_UNDERLINE;
+    HWND h = MakeStatic("", SS_LEFT, {10, 10, 210, 30});
+    Send(h, WM_SETFONT, (WPARAM)underlined, FALSE);
+    Attach(link, h);
+    char text[64];
+    GetWindowTextA(h, text, sizeof text);
+    EXPECT_STREQ(text, "file.htm");
+    LOGFONTA made{};
+    GetObjectA((HFONT)Send(h, WM_GETFONT), sizeof made, &made);
+    EXPECT_EQ(made.lfUnderline, 0);
+  }
+  DeleteObject(underlined);
+}
+
+// The client area takes the text's size and keeps the edge or centre of the alignment.
+TEST_F(LinkWindows, FittingFollowsTheAlignmentAndKeepsTheBorder) {
+  HWND probe = MakeStatic(kTarget, SS_LEFT, {0, 0, 300, 40});
+  SIZE t = TextSize(probe); // the text in the control's font; the link font has the same extent
+  DestroyWindow(probe);
+  ASSERT_GT(t.cx, 20);
+  ASSERT_GT(t.cy, 4);
+
+  struct Case {
+    const char *name;
+    DWORD style, exStyle;
+    SIZE client;       // before
+    POINT moveBy;      // expected change of the window's top-left
+    SIZE fittedClient; // expected
+  } cases[] = {
+      {"left", SS_LEFT, 0, {t.cx + 20, t.cy + 1}, {0, 0}, {t.cx, t.cy}},
+      {"left, border", SS_LEFT, WS_EX_CLIENTEDGE, {t.cx + 20, t.cy + 1}, {0, 0}, {t.cx, t.cy}},
+      {"centred, odd", SS_CENTER, 0, {t.cx + 21, t.cy}, {10, 0}, {t.cx + 1, t.cy}},
+      {"centred, narrower", SS_CENTER, 0, {t.cx - 3, t.cy}, {-1, 0}, {t.cx - 1, t.cy}},
+      {"centred, border", SS_CENTER, WS_EX_CLIENTEDGE, {t.cx + 21, t.cy}, {10, 0}, {t.cx + 1, t.cy}},
+      {"right", SS_RIGHT, 0, {t.cx + 30, t.cy}, {30, 0}, {t.cx, t.cy}},
+      {"right, border", SS_RIGHT, WS_EX_CLIENTEDGE, {t.cx + 30, t.cy}, {30, 0}, {t.cx, t.cy}},
+      {"centre image, lower", SS_LEFT | SS_CENTERIMAGE, 0, {t.cx, t.cy - 3}, {0, -1}, {t.cx, t.cy - 1}},
+      {"centre image, higher", SS_LEFT | SS_CENTERIMAGE, 0, {t.cx, t.cy + 7}, {0, 3}, {t.cx, t.cy + 1}},
+  };
+  for (const Case &c : cases) {
+    RECT frame{0, 0, c.client.cx, c.client.cy};
+    AdjustWindowRectEx(&frame, WS_CHILD, FALSE, c.exStyle);
+    int w = frame.right - frame.left, hgt = frame.bottom - frame.top;
+    HWND h = MakeStatic(kTarget, c.style, {40, 50, 40 + w, 50 + hgt}, c.exStyle);
+    ASSERT_EQ(ClientSize(h).cx, c.client.cx) << c.name;
+    RECT before = WindowInParent(h);
+    CHyperLink link;
+    Attach(link, h);
+    RECT after = WindowInParent(h);
+    SIZE fitted = ClientSize(h);
+    EXPECT_EQ(after.left - before.left, c.moveBy.x) << c.name;
+    EXPECT_EQ(after.top - before.top, c.moveBy.y) << c.name;
+    EXPECT_EQ(fitted.cx, c.fittedClient.cx) << c.name;
+    EXPECT_EQ(fitted.cy, c.fittedClient.cy) << c.name;
+    if (c.style & SS_RIGHT) {
+      EXPECT_EQ(after.right, before.right) << c.name;
+    }
+  }
+}
+
+TEST_F(LinkWindows, WithoutAFontTheWindowKeepsItsSizeAndFittingIsOff) {
+  CHyperLink link;
+  HWND h = MakeStatic(kTarget, SS_LEFT, {10, 10, 300, 40}, 0, false);
+  Attach(link, h);
+  EXPECT_EQ(WindowInParent(h), (RECT{10, 10, 300, 40}));
+  EXPECT_EQ(link.m_nLinkFlags & LINK_FITTOTEXT, 0u);
+  EXPECT_EQ(Send(h, WM_GETFONT), 0);
+}
+
+TEST_F(LinkWindows, ColourFollowsTheState) {
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  ColourAnswer a = QueryColour(h);
+  EXPECT_EQ(a.text, kNormal);
+  EXPECT_EQ(a.bkMode, TRANSPARENT);
+  EXPECT_EQ(a.brush, (HBRUSH)GetStockObject(NULL_BRUSH));
+
+  Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); // hot, but hot colour is off by default
+  EXPECT_EQ(TextColour(h), kNormal);
+  link.m_nLinkFlags |= LINK_HOTCOLOR;
+  EXPECT_EQ(TextColour(h), kHot);
+  link.m_nLinkFlags &= ~LINK_HOTCOLOR;
+
+  SetFocus(h);
+  EXPECT_EQ(TextColour(h), kFocus);
+  link.m_nLinkFlags |= LINK_HOTCOLOR;
+  EXPECT_EQ(TextColour(h), kHot); // hot wins over focus
+  link.m_nLinkFlags = (link.m_nLinkFlags & ~LINK_HOTCOLOR) | LINK_NOFOCUSCOLOR;
+  EXPECT_EQ(TextColour(h), kNormal);
+  link.m_nLinkFlags &= ~LINK_NOFOCUSCOLOR;
+
+  LetOpenerSucceed();
+  Send(h, WM_KEYDOWN, VK_SPACE, 1);
+  ASSERT_TRUE(opened.Args());
+  EXPECT_EQ(TextColour(h), kFocus); // armed still
+  SetFocus(hParent);
+  EXPECT_EQ(TextColour(h), kFollowed);
+}
+
+TEST_F(LinkWindows, HotTrackingHoldsTheCaptureUntilTheMouseLeavesTheClientArea) {
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  SIZE c = ClientSize(h);
+  Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(c.cx + 50, 1)); // any move makes a cold link hot
+  EXPECT_TRUE(link.m_bHot);
+  EXPECT_EQ(GetCapture(), h);
+  Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(c.cx - 1, c.cy - 1));
+  EXPECT_EQ(GetCapture(), h);
+  Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(c.cx, 0)); // just outside
+  EXPECT_FALSE(link.m_bHot);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  // Losing the focus leaves the hot state but not the capture.
+  Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  SetFocus(h);
+  SetFocus(hParent);
+  EXPECT_FALSE(link.m_bHot);
+  EXPECT_EQ(GetCapture(), h);
+  ReleaseCapture();
+}
+
+TEST_F(LinkWindows, AClickFocusesArmsAndOpensOnRelease) {
+  LetOpenerSucceed();
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  Send(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  EXPECT_EQ(GetFocus(), h);
+  EXPECT_EQ(TextColour(h), kFocus);
+  EXPECT_FALSE(opened.Ran());
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  auto args = opened.Args();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(*args, std::vector<std::string>{kTarget});
+  EXPECT_TRUE(host.beeps.empty());
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(LinkWindows, AReleaseOpensAnArmedLinkEvenWithoutAPressOnIt) {
+  LetOpenerSucceed();
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2)); // not armed: nothing
+  EXPECT_FALSE(opened.Ran());
+  SetFocus(h);
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(500, 500));
+  EXPECT_TRUE(opened.Args());
+}
+
+TEST_F(LinkWindows, AFailedOpeningBeepsShowsTheErrorAndChangesNoColour) {
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  Click(h);
+  ASSERT_EQ(host.beeps, std::vector<UINT>{MB_ICONEXCLAMATION});
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Can't open link:\n\nThe specified file was not found.");
+  EXPECT_EQ(host.boxes[0].caption, "Kolvane Link Test");
+  SetFocus(hParent);
+  EXPECT_EQ(TextColour(h), kNormal);
+  EXPECT_FALSE(link.m_bFollowed);
+}
+
+TEST_F(LinkWindows, TheSpaceBarOpensOncePerKeyDownAndOtherKeysGoOn) {
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  SetFocus(h);
+  Send(h, WM_KEYDOWN, VK_SPACE, 1);
+  Send(h, WM_KEYDOWN, VK_SPACE, 0x40000001); // auto-repeated
+  Send(h, WM_KEYDOWN, VK_SPACE, 0x40000001);
+  Send(h, WM_KEYDOWN, VK_RETURN, 1);
+  EXPECT_EQ(host.boxes.size(), 3u);
+  EXPECT_EQ(host.beeps.size(), 3u);
+}
+
+TEST_F(LinkWindows, OpenOnPressOpensOnTheButtonGoingDownOnly) {
+  CHyperLink link;
+  link.m_nLinkFlags |= LINK_OPENONPRESS;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  Send(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  EXPECT_EQ(host.boxes.size(), 1u);
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+TEST_F(LinkWindows, EveryPointHitsTheClientArea) {
+  CHyperLink link;
+  HWND h = MakeStatic(kTarget, SS_LEFT, {10, 10, 210, 30}, WS_EX_CLIENTEDGE);
+  Attach(link, h);
+  RECT w;
+  GetWindowRect(h, &w);
+  POINT points[] = {{w.left, w.top}, {w.left + 3, w.top + 3}, {w.right + 100, w.bottom + 100}, {-500, -500}};
+  for (POINT p : points) EXPECT_EQ(Send(h, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT) << p.x << "," << p.y;
+  EXPECT_EQ(GetWindowLongA(h, GWL_STYLE) & SS_NOTIFY, 0);
+}
+
+// The hand is loaded once, by the first link allowed to, and then shown over every link.
+TEST_F(LinkWindows, TheSharedHandCursorIsLoadedOnceAndShownOverEveryLink) {
+  CHyperLink::s_hHandCursor = NULL; // a fresh process as far as the class is concerned
+  HCURSOR before = GetCursor();
+  std::string empty = opened.Folder() + "/windows";
+  std::filesystem::create_directory(empty);
+  setenv("KOLVANE_WINDOWS_DIR", empty.c_str(), 1);
+
+  CHyperLink noHelp;
+  HWND a = MakeStatic();
+  Attach(noHelp, a);
+  EXPECT_EQ(CHyperLink::s_hHandCursor, nullptr); // no help program: no hand
+  EXPECT_EQ(Send(a, WM_SETCURSOR, (WPARAM)a, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), FALSE);
+  EXPECT_EQ(GetCursor(), before);
+
+  unsetenv("KOLVANE_WINDOWS_DIR");
+  CHyperLink noHand;
+  noHand.m_nLinkFlags |= LINK_NOHANDCURSOR;
+  HWND b = MakeStatic(kTarget, SS_LEFT, {10, 40, 210, 60});
+  Attach(noHand, b);
+  EXPECT_EQ(CHyperLink::s_hHandCursor, nullptr);
+
+  CHyperLink loader;
+  HWND c = MakeStatic(kTarget, SS_LEFT, {10, 70, 210, 90});
+  Attach(loader, c);
+  HCURSOR hand = CHyperLink::s_hHandCursor;
+  ASSERT_NE(hand, nullptr);
+  w32::CursorImage image;
+  EXPECT_TRUE(w32::GetCursorImage(hand, image)); // a live copy, though the module is gone
+
+  CHyperLink another;
+  HWND d = MakeStatic(kTarget, SS_LEFT, {10, 100, 210, 120});
+  Attach(another, d);
+  EXPECT_EQ(CHyperLink::s_hHandCursor, hand);
+
+  for (HWND h : {a, b, c}) {
+    SetCursor(before);
+    EXPECT_EQ(Send(h, WM_SETCURSOR, (WPARAM)h, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE);
+    EXPECT_EQ(GetCursor(), hand);
+  }
+}
+
+} // namespace
+} // namespace linktest
