@@ -31,4 +31,12 @@ struct LiveCounts {
 };
 LiveCounts GetLiveCounts();
 
+// Fault injection for tests and test runs: the n-th creation of a kind from now on (1 = the next)
+// returns NULL; 0 turns it off. Counted are the Win32 creation calls: CreateFontIndirectA;
+// CreateSolidBrush; CreateBitmap and CreateCompatibleBitmap; CreateRectRgn and CreateEllipticRgn
+// (and their Indirect forms). A program run takes KOLVANE_FAIL_GDI=font:3[,brush:1...] at start.
+enum class CreationKind { Font, Brush, Bitmap, Region };
+void SetCreationFaultInjection(CreationKind kind, unsigned n);
+bool CreationFails(CreationKind kind); // counts one creation of the kind
+
 } // namespace w32::gdi

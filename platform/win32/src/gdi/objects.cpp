@@ -172,6 +172,7 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  if (CreationFails(CreationKind::Brush)) return nullptr;
   auto b = std::make_unique<Brush>();
   b->color = color & 0x00FFFFFF;
   return ToHandle<HBRUSH>(Brushes().Add(std::move(b)));
@@ -188,7 +189,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
 }
 
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, CONST VOID *lpBits) {
-  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
+  if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32) || CreationFails(CreationKind::Bitmap)) return nullptr;
   HBITMAP h = NewBitmap(nWidth, nHeight, int(nBitCount));
   if (!h || !lpBits) return h;
   Bitmap *b = GetBitmap(h);
@@ -208,7 +209,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   Dc *dc = GetDc(hdc);
-  if (!dc || cx < 0 || cy < 0) return nullptr;
+  if (!dc || cx < 0 || cy < 0 || CreationFails(CreationKind::Bitmap)) return nullptr;
   if (cx == 0 || cy == 0) return NewBitmap(1, 1, 1);
   // A fresh memory DC holds its 1x1 black-and-white bitmap, so it makes black-and-white ones.
   return NewBitmap(cx, cy, dc->memory && dc->mono ? 1 : 32);

@@ -33,7 +33,10 @@ RECT Ordered(int x1, int y1, int x2, int y2) {
 
 extern "C" {
 
-HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) { return CreateRegionHandle(Region::FromRect(Ordered(x1, y1, x2, y2))); }
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
+  if (CreationFails(CreationKind::Region)) return nullptr;
+  return CreateRegionHandle(Region::FromRect(Ordered(x1, y1, x2, y2)));
+}
 
 HRGN WINAPI CreateRectRgnIndirect(CONST RECT *lprect) {
   return lprect ? CreateRectRgn(lprect->left, lprect->top, lprect->right, lprect->bottom) : nullptr;
@@ -41,6 +44,7 @@ HRGN WINAPI CreateRectRgnIndirect(CONST RECT *lprect) {
 
 // The pixel rule of Ellipse (gdi/ellipse_rule.h). Boxes too large to walk are refused.
 HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2) {
+  if (CreationFails(CreationKind::Region)) return nullptr;
   RECT box = Ordered(x1, y1, x2, y2);
   if ((box.right > box.left && box.bottom > box.top) && !EllipseBoxUsable(box)) return nullptr;
   return CreateRegionHandle(Region::FromEllipse(box));

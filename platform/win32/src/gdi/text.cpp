@@ -2,6 +2,7 @@
 // Unicode only when a glyph is looked up.
 #include "gdi/font_face.h"
 #include "gdi/raster.h"
+#include "w32/gdi_internal.h"
 
 #include <cstring>
 
@@ -131,7 +132,7 @@ BOOL Output(HDC hdc, int x, int y, UINT options, const RECT *rect, const char *s
 extern "C" {
 
 HFONT WINAPI CreateFontIndirectA(CONST LOGFONTA *lplf) {
-  if (!lplf) return nullptr;
+  if (!lplf || CreationFails(CreationKind::Font)) return nullptr;
   auto f = std::make_unique<Font>();
   f->lf = *lplf;
   f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
