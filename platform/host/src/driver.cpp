@@ -2,9 +2,12 @@
 #include "host/host.h"
 #include "host/png.h"
 #include "user_api.h"
+#include "w32/gdi_internal.h"
+#include "w32/resources.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -58,6 +61,26 @@ bool Driver::Shot(HWND active, const std::string &file) {
   return false;
 }
 
+// Appends one line of live object counts and the resident size, for leak checks from outside:
+// "events N dcs N bitmaps N brushes N pens N fonts N regions N windows N icons N rss_kb N".
+bool Driver::WriteCounts(const std::string &file) {
+  FILE *out = std::fopen(file.c_str(), "a");
+  if (!out) {
+    std::fprintf(stderr, "%s: cannot write the counts\n", file.c_str());
+    return false;
+  }
+  long pages = 0, residentPages = 0;
+  if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+    std::fclose(statm);
+  }
+  w32::gdi::LiveCounts g = w32::gdi::GetLiveCounts();
+  std::fprintf(out, "events %llu dcs %zu bitmaps %zu brushes %zu pens %zu fonts %zu regions %zu windows %zu icons %zu rss_kb %ld\n",
+               eventsPosted_, g.dcs, g.bitmaps, g.brushes, g.pens, g.fonts, g.regions, w32::LiveWindowCount(),
+               w32::LiveIconCount(), residentPages * (sysconf(_SC_PAGESIZE) / 1024));
+  return std::fclose(out) == 0;
+}
+
 bool Driver::OnIdle() {
   switch (phase_) {
   case Phase::WaitingForWindow:
@@ -74,6 +97,7 @@ bool Driver::OnIdle() {
     if (!steps_.empty()) {
       w32::PostInputEvent(steps_.front());
       steps_.erase(steps_.begin());
+      ++eventsPosted_;
       return true;
     }
     if (next_ >= script_->commands.size()) {
@@ -138,6 +162,9 @@ bool Driver::RunCommand(const ScriptCommand &c) {
     return true;
   case ScriptCommand::Shot:
     if (!Shot(active, c.file)) return Fail(where() + "cannot take the picture", kExitScriptError);
+    return true;
+  case ScriptCommand::Counts:
+    if (!WriteCounts(c.file)) return Fail(where() + "cannot write the counts", kExitScriptError);
     return true;
   case ScriptCommand::ShotAll: {
     std::vector<uint32_t> pixels;

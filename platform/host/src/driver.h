@@ -31,6 +31,7 @@ private:
   bool RunCommand(const ScriptCommand &c);
   bool Fail(const std::string &message, int status);
   bool Shot(HWND active, const std::string &file);
+  bool WriteCounts(const std::string &file);
   void Finish();
   bool Close();
 
@@ -43,6 +44,7 @@ private:
   POINT pointer_{-1000000, -1000000}; // where the scripted pointer is, in screen coordinates
   bool shown_ = false;
   unsigned idleWithoutWindow_ = 0;
+  unsigned long long eventsPosted_ = 0; // input events the script has posted so far
   unsigned closeAttempts_ = 0;
   int failure_ = 0;
 };

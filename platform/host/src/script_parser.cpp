@@ -97,8 +97,8 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
     c.value = static_cast<unsigned long>(*v);
     return true;
   }
-  if (cmd == "shot" || cmd == "shotall") {
-    c.kind = cmd == "shot" ? ScriptCommand::Shot : ScriptCommand::ShotAll;
+  if (cmd == "shot" || cmd == "shotall" || cmd == "counts") {
+    c.kind = cmd == "shot" ? ScriptCommand::Shot : cmd == "shotall" ? ScriptCommand::ShotAll : ScriptCommand::Counts;
     if (p.rest.empty()) {
       p.error = "expected '" + cmd + " FILE'";
       return false;

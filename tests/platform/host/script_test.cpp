@@ -44,10 +44,11 @@ TEST(Script, ParsesEveryCommand) {
                              "keyup 34\n"
                              "syscommand 0xF060\n"
                              "shot out dir/a b.png\n"
-                             "shotall all.png\n",
+                             "shotall all.png\n"
+                             "counts live counts.txt\n",
                              "t.script", error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->commands.size(), 11u);
+  ASSERT_EQ(s->commands.size(), 12u);
   const auto &c = s->commands;
   EXPECT_EQ(c[0].kind, ScriptCommand::Move);
   EXPECT_EQ(c[0].line, 2);
@@ -73,6 +74,8 @@ TEST(Script, ParsesEveryCommand) {
   EXPECT_EQ(c[9].kind, ScriptCommand::Shot);
   EXPECT_EQ(c[9].file, "out dir/a b.png");
   EXPECT_EQ(c[10].kind, ScriptCommand::ShotAll);
+  EXPECT_EQ(c[11].kind, ScriptCommand::Counts);
+  EXPECT_EQ(c[11].file, "live counts.txt");
 }
 
 TEST(Script, BadLineNamesFileAndLine) {
