@@ -21,7 +21,13 @@ public:
 		tuner.SubclassWindow(h);
 		tuner.SetRange(875, 1080, FALSE);
 	}
-	~Tuner() { ::DestroyWindow(parent); }
+	~Tuner()
+	{
+		::DestroyWindow(parent);
+		// What a message loop's idle time does: free the framework's temporary wrappers.
+		AfxLockTempMaps();
+		AfxUnlockTempMaps(TRUE);
+	}
 
 	CString LabelAt(int pos)
 	{

@@ -44,6 +44,13 @@ inline std::ostream& operator<<(std::ostream& os, const Scroll& s)
 	return os << "{code " << s.code << ", pos " << s.pos << "}";
 }
 
+// What the idle time of a message loop does: frees the framework's temporary wrappers.
+inline void FreeTemporaries()
+{
+	AfxLockTempMaps();
+	AfxUnlockTempMaps(TRUE);
+}
+
 inline LPARAM ClientPoint(int x, int y)
 {
 	return MAKELPARAM(x, y);
@@ -95,6 +102,7 @@ public:
 			if (msg.hwnd == parent)
 				out.push_back(msg);
 		}
+		FreeTemporaries();
 		return out;
 	}
 
@@ -152,6 +160,7 @@ struct AttachedDial
 	{
 		if (::IsWindow(w.parent))
 			::DestroyWindow(w.parent);
+		FreeTemporaries();
 	}
 	T dial;
 	DialWindow w;
