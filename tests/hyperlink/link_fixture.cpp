@@ -34,6 +34,9 @@ void LinkWindows::SetUp() {
 
 void LinkWindows::TearDown() {
   parent.DestroyWindow();
+  // What the idle time of a message loop does: free the framework's temporary wrappers.
+  AfxLockTempMaps();
+  AfxUnlockTempMaps(TRUE);
   DeleteObject(font);
   unsetenv("KOLVANE_OPENER");
   w32::ResetRegistry();
