@@ -188,12 +188,14 @@ void CHyperLink::OpenTarget() {
 }
 
 // The hand is copied out of the help program in the Windows directory; the copy outlives the
-// module and is shared by every link until the process ends.
+// module and is shared by every link until the process ends. The path is built in a string of
+// its own size, as a full-length directory and the program's name need not fit MAX_PATH.
 void CHyperLink::LoadHandCursor() {
   if (s_hHandCursor != NULL) return;
-  TCHAR szPath[MAX_PATH];
-  UINT nLength = GetWindowsDirectory(szPath, MAX_PATH);
-  CString strPath = (nLength > 0 && nLength < MAX_PATH) ? szPath : _T("");
+  TCHAR szDirectory[MAX_PATH];
+  UINT nLength = GetWindowsDirectory(szDirectory, MAX_PATH);
+  if (nLength == 0 || nLength >= MAX_PATH) return;
+  CString strPath = szDirectory;
   strPath += _T("\\winhlp32.exe");
   HMODULE hModule = LoadLibrary(strPath);
   if (hModule == NULL) return;

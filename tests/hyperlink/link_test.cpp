@@ -327,6 +327,12 @@ TEST_F(LinkWindows, TheSharedHandCursorIsLoadedOnceAndShownOverEveryLink) {
   EXPECT_EQ(Send(a, WM_SETCURSOR, (WPARAM)a, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), FALSE);
   EXPECT_EQ(GetCursor(), before);
 
+  // A Windows directory of 250 characters: its path with the program's name is longer than MAX_PATH.
+  setenv("KOLVANE_WINDOWS_DIR", (opened.Folder() + "/" + std::string(250 - opened.Folder().size() - 1, 'w')).c_str(), 1);
+  CHyperLink longPath;
+  Attach(longPath, MakeStatic(kTarget, SS_LEFT, {220, 10, 390, 30}));
+  EXPECT_EQ(CHyperLink::s_hHandCursor, nullptr);
+
   unsetenv("KOLVANE_WINDOWS_DIR");
   CHyperLink noHand;
   noHand.m_nLinkFlags |= LINK_NOHANDCURSOR;
