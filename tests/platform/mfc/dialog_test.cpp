@@ -1,1 +1,204 @@
+// Modal dialogs from a template, dialog data exchange and the pre-translation walk, seen from the
+// trackbar's state, the dialog's result and the order of calls.
 #include "mfc_fixture.h"
+
+#include "fixture_ids.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mfctest::MfcTest;
+
+std::vector<std::string> g_calls;
+
+class CCountingSlider : public CSliderCtrl {
+public:
+  int nPreSubclass = 0;
+  int nPosAtPreSubclass = -1;
+  void PreSubclassWindow() override {
+    ++nPreSubclass;
+    nPosAtPreSubclass = (int)SendMessage(TBM_GETPOS);
+  }
+};
+
+class CWatchText : public CStatic {
+public:
+  BOOL bTakeIt = FALSE;
+  BOOL PreTranslateMessage(MSG *pMsg) override {
+    if (pMsg->message == WM_APP) g_calls.push_back("text: pre-translate");
+    return pMsg->message == WM_APP && bTakeIt;
+  }
+  afx_msg LRESULT OnApp(WPARAM, LPARAM) {
+    g_calls.push_back("text: dispatched");
+    GetParent()->PostMessage(WM_COMMAND, IDCANCEL);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CWatchText, CStatic)
+  ON_MESSAGE(WM_APP, OnApp)
+END_MESSAGE_MAP()
+
+class CFixtureDlg : public CDialog {
+public:
+  CFixtureDlg() : CDialog(IDD_FIXTURE) {}
+  CCountingSlider m_slider;
+  CWatchText m_text;
+  int m_nValue = 42;
+  std::function<void(CFixtureDlg &)> onInit;  // runs after the loading exchange
+
+  void DoDataExchange(CDataExchange *pDX) override {
+    DDX_Control(pDX, IDC_FIXTURE_SLIDER, m_slider);
+    DDX_Control(pDX, IDC_FIXTURE_TEXT, m_text);
+    DDX_Slider(pDX, IDC_FIXTURE_SLIDER, m_nValue);
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    if (onInit) onInit(*this);
+    return TRUE;
+  }
+  BOOL PreTranslateMessage(MSG *pMsg) override {
+    if (pMsg->message == WM_APP) g_calls.push_back("dialog: pre-translate");
+    return CDialog::PreTranslateMessage(pMsg);
+  }
+};
+
+struct DialogTest : MfcTest {
+  void SetUp() override {
+    MfcTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(DialogTest, LoadingAttachesOnceAndSetsTheTrackbarThenOkSavesAndEndsWithIdok) {
+  CFixtureDlg dlg;
+  int nPosAfterInit = -1;
+  int nPreSubclassAfterAgain = -1;
+  dlg.onInit = [&](CFixtureDlg &d) {
+    nPosAfterInit = (int)d.m_slider.SendMessage(TBM_GETPOS);
+    d.UpdateData(FALSE);  // a second exchange: no second attaching
+    nPreSubclassAfterAgain = d.m_slider.nPreSubclass;
+    d.m_slider.SendMessage(TBM_SETPOS, TRUE, 77);
+    d.PostMessage(WM_COMMAND, IDOK);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_slider.nPreSubclass, 1);
+  EXPECT_EQ(nPreSubclassAfterAgain, 1);
+  EXPECT_EQ(dlg.m_slider.nPosAtPreSubclass, 0);  // attached before the value was exchanged
+  EXPECT_EQ(nPosAfterInit, 42);
+  EXPECT_EQ(dlg.m_nValue, 77);  // read back on OK
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);  // its window went with the dialog
+}
+
+TEST_F(DialogTest, CancelEndsWithIdcancelAndSavesNothing) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) {
+    d.m_slider.SendMessage(TBM_SETPOS, TRUE, 13);
+    d.PostMessage(WM_COMMAND, IDCANCEL);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.m_nValue, 42);
+}
+
+TEST_F(DialogTest, EndDialogDuringInitialisationSkipsTheLoop) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) { d.EndDialog(1234); };
+  EXPECT_EQ(dlg.DoModal(), 1234);
+}
+
+TEST_F(DialogTest, SavingReadsBackThePositionTheTrackbarClamped) {
+  // Loading a value outside the trackbar's range leaves the clamped position, which saving reads.
+  CFixtureDlg dlg;
+  dlg.m_nValue = 1000;
+  int nSaved = 0;
+  dlg.onInit = [&](CFixtureDlg &d) {
+    d.UpdateData(TRUE);
+    nSaved = d.m_nValue;
+    d.EndDialog(IDOK);
+  };
+  dlg.DoModal();
+  EXPECT_EQ(nSaved, 100);  // the trackbar's default range is 0..100
+}
+
+TEST_F(DialogTest, MissingItemFailsTheExchangeWithoutAttaching) {
+  struct CBadDlg : CFixtureDlg {
+    CSliderCtrl m_missing;
+    BOOL bResult = TRUE;
+    void DoDataExchange(CDataExchange *pDX) override {
+      DDX_Control(pDX, 4711, m_missing);
+      CFixtureDlg::DoDataExchange(pDX);
+    }
+  } dlg;
+  dlg.onInit = [&dlg](CFixtureDlg &d) {
+    dlg.bResult = d.UpdateData(FALSE);
+    d.EndDialog(IDCANCEL);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_FALSE(dlg.bResult);
+  EXPECT_EQ(dlg.m_slider.nPreSubclass, 0);  // the exchange stopped at the missing item
+}
+
+TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
+  CDialog dlg(999u);
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
+  HWND owner = mfctest::Top();
+  CWnd ownerWnd;
+  ASSERT_TRUE(ownerWnd.Attach(owner));
+  CFixtureDlg dlg;
+  dlg.m_pParentWnd = &ownerWnd;
+  BOOL bEnabledDuring = TRUE;
+  HWND hOwnerDuring = nullptr;
+  dlg.onInit = [&](CFixtureDlg &d) {
+    bEnabledDuring = IsWindowEnabled(owner);
+    hOwnerDuring = GetWindow(d.m_hWnd, GW_OWNER);
+    d.EndDialog(IDOK);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_FALSE(bEnabledDuring);
+  EXPECT_EQ(hOwnerDuring, owner);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  ownerWnd.Detach();
+}
+
+TEST_F(DialogTest, MessagesArePreTranslatedFromTheirWindowUpThroughTheParentsBeforeDispatch) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) { d.m_text.PostMessage(WM_APP); };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  const std::vector<std::string> kOrder = {"text: pre-translate", "dialog: pre-translate", "text: dispatched"};
+  EXPECT_EQ(g_calls, kOrder);
+}
+
+TEST_F(DialogTest, MessageTakenInPreTranslationIsNeitherPassedUpNorDispatched) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) {
+    d.m_text.bTakeIt = TRUE;
+    d.m_text.PostMessage(WM_APP);
+    d.PostMessage(WM_COMMAND, IDOK);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  const std::vector<std::string> kOrder = {"text: pre-translate"};
+  EXPECT_EQ(g_calls, kOrder);
+}
+
+TEST_F(DialogTest, EscapeKeyGoesThroughTheDialogManagerToOnCancel) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) {
+    w32::InputEvent e;
+    e.kind = w32::InputEvent::KeyDown;
+    e.vk = VK_ESCAPE;
+    w32::PostInputEvent(e);
+    e.kind = w32::InputEvent::KeyUp;
+    w32::PostInputEvent(e);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+} // namespace
