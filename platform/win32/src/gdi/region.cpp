@@ -103,6 +103,33 @@ std::vector<RECT> Combine(const std::vector<RECT> &a, const std::vector<RECT> &b
   return out;
 }
 
+// The intersection with one rectangle, band by band: what clipping to an update or surface
+// rectangle asks for on every paint, without the general sweep.
+std::vector<RECT> ClipToRect(const std::vector<RECT> &a, const RECT &c) {
+  std::vector<RECT> out;
+  size_t last = SIZE_MAX;
+  std::vector<Span> spans;
+  for (size_t i = 0; i < a.size();) {
+    size_t j = i;
+    while (j < a.size() && a[j].top == a[i].top) ++j;
+    LONG top = std::max(a[i].top, c.top), bottom = std::min(a[i].bottom, c.bottom);
+    if (top < bottom) {
+      spans.clear();
+      for (size_t k = i; k < j; ++k) {
+        LONG l = std::max(a[k].left, c.left), r = std::min(a[k].right, c.right);
+        if (l < r) spans.push_back({l, r});
+      }
+      AppendBand(out, last, top, bottom, spans);
+    }
+    i = j;
+  }
+  return out;
+}
+
+bool Covers(const RECT &c, const RECT &box) {
+  return c.left <= box.left && c.top <= box.top && c.right >= box.right && c.bottom >= box.bottom;
+}
+
 } // namespace
 
 Region Region::FromRect(const RECT &r) {
@@ -166,6 +193,13 @@ void Region::Offset(int dx, int dy) {
 
 Region Region::Intersect(const Region &o) const {
   Region g;
+  if (o.rects_.size() == 1 || rects_.size() == 1) {
+    const Region &many = o.rects_.size() == 1 ? *this : o;
+    const RECT &c = o.rects_.size() == 1 ? o.rects_[0] : rects_[0];
+    if (Covers(c, many.Box())) return many;
+    g.rects_ = ClipToRect(many.rects_, c);
+    return g;
+  }
   g.rects_ = Combine(rects_, o.rects_, Op::And);
   return g;
 }
