@@ -211,6 +211,29 @@ TEST_F(LinkWindows, ColourFollowsTheState) {
   EXPECT_EQ(TextColour(h), kFollowed);
 }
 
+// The static paints the text in the colour the link answers, on the parent's background.
+TEST_F(LinkWindows, ThePaintedTextTakesTheLinkColour) {
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  auto countIn = [&](COLORREF colour) {
+    UpdateWindow(hParent);
+    const w32::SurfaceView *surface = w32::TopLevelSurface(hParent);
+    EXPECT_NE(surface, nullptr);
+    if (!surface) return 0;
+    RECT r = WindowInParent(h); // the popup parent has no frame: client and surface coincide
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) n += surface->Row(y)[x] == w32::PixelFromColor(colour);
+    return n;
+  };
+  EXPECT_GT(countIn(kNormal), 0);
+  EXPECT_EQ(countIn(RGB(0, 0, 0)), 0);
+  SetFocus(h);
+  EXPECT_GT(countIn(kFocus), 0);
+  EXPECT_EQ(countIn(kNormal), 0);
+}
+
 TEST_F(LinkWindows, HotTrackingHoldsTheCaptureUntilTheMouseLeavesTheClientArea) {
   CHyperLink link;
   HWND h = MakeStatic();
