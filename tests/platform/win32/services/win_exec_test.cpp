@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <thread>
+#include <unistd.h>
 
 using test::RecordedStart;
 using test::RecorderPath;
@@ -42,4 +46,34 @@ TEST(WinExec, FailuresGiveThePlatformCodes) {
   };
   for (const Case &c : cases) EXPECT_EQ(WinExec(c.line.c_str(), SW_SHOW), c.expected) << c.line;
   EXPECT_EQ(WinExec(nullptr, SW_SHOW), UINT(ERROR_FILE_NOT_FOUND));
+}
+
+namespace {
+// Children of this process that have ended and not been reaped.
+int ZombieChildren() {
+  int n = 0;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int ppid = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state == 'Z') ++n;
+  }
+  return n;
+}
+} // namespace
+
+TEST(WinExec, EndedProgramsAreReapedAtTheNextStart) {
+  for (int i = 0; i < 5; ++i) {
+    RecordedStart rec;
+    ASSERT_GE(WinExec(RecorderPath(), SW_SHOW), 33u);
+    ASSERT_TRUE(rec.Args());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the last one has ended too
+  RecordedStart rec;
+  ASSERT_GE(WinExec(RecorderPath(), SW_SHOW), 33u);
+  EXPECT_LE(ZombieChildren(), 1); // at most the one just started
 }
