@@ -1,6 +1,7 @@
 #include "DialMapping.h"
 
 #include <math.h>
+#include <stdint.h>
 
 namespace
 {

@@ -2,6 +2,7 @@
 #include "KolvaneCtrl.h"
 
 #include <commctrl.h>
+#include <string.h>
 
 #include "DialMapping.h"
 #include "LabelTemplate.h"
