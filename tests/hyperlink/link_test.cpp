@@ -72,6 +72,8 @@ TEST_F(LinkWindows, AttachingTakesTheTextAsTargetUnderlinesACopyOfTheFontAndAdds
     HWND h = MakeStatic();
     Attach(link, h);
     EXPECT_EQ(std::string(link.m_strTarget), kTarget);
+    EXPECT_STREQ(link.GetRuntimeClass()->m_lpszClassName, "CHyperLink");
+    EXPECT_TRUE(link.IsKindOf(RUNTIME_CLASS(CStatic)));
 
     HFONT linkFont = (HFONT)Send(h, WM_GETFONT);
     ASSERT_NE(linkFont, font);
@@ -272,6 +274,20 @@ TEST_F(LinkWindows, AClickFocusesArmsAndOpensOnRelease) {
   EXPECT_EQ(*args, std::vector<std::string>{kTarget});
   EXPECT_TRUE(host.beeps.empty());
   EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(LinkWindows, WithoutFocusOnPressAPressArmsButLeavesTheFocus) {
+  LetOpenerSucceed();
+  CHyperLink link;
+  link.m_nLinkFlags &= ~LINK_FOCUSONPRESS;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  SetFocus(hParent);
+  Send(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  EXPECT_EQ(GetFocus(), hParent);
+  EXPECT_EQ(TextColour(h), kFocus);
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_TRUE(opened.Args());
 }
 
 TEST_F(LinkWindows, AReleaseOpensAnArmedLinkEvenWithoutAPressOnIt) {
