@@ -83,7 +83,9 @@ INT_PTR CDialog::DoModal() {
   if (m_hWnd != NULL)
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
   if (bEnableOwner) ::EnableWindow(hWndOwner, TRUE);
-  if (hWndOwner != NULL && (m_hWnd == NULL || ::GetActiveWindow() == m_hWnd)) ::SetActiveWindow(hWndOwner);
+  // The owner takes the activation back, also when hiding the dialog left no window active.
+  HWND hWndActive = ::GetActiveWindow();
+  if (hWndOwner != NULL && (hWndActive == NULL || hWndActive == m_hWnd)) ::SetActiveWindow(hWndOwner);
   DestroyWindow();
   return m_nModalResult;
 }

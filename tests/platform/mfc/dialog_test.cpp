@@ -148,7 +148,7 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
   EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
-TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
+TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsThenEnabledAndActive) {
   HWND owner = mfctest::Top();
   CWnd ownerWnd;
   ASSERT_TRUE(ownerWnd.Attach(owner));
@@ -165,6 +165,7 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
   EXPECT_FALSE(bEnabledDuring);
   EXPECT_EQ(hOwnerDuring, owner);
   EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);  // the owner is active again
   ownerWnd.Detach();
 }
 

@@ -12,7 +12,9 @@
 #define AFX_NOVTABLE
 #define AFX_MSG_CALL
 #define afx_msg
+#ifndef PASCAL
 #define PASCAL
+#endif
 
 // Diagnostics have no effect in this build; VERIFY still evaluates its expression.
 #define ASSERT(f) ((void)0)
