@@ -19,6 +19,18 @@ int64_t ISqrt(i128 v) {
   return m;
 }
 
+// The same square root for values that fit 63 bits, without 128-bit arithmetic.
+int64_t ISqrt64(int64_t v) {
+  if (v <= 0) return 0;
+  int64_t m = int64_t(std::sqrt(double(v)));
+  while (m * m > v) --m;
+  while ((m + 1) * (m + 1) <= v) ++m;
+  return m;
+}
+
+// Boxes up to this extent keep W^2 * H^2 below 2^62, so the row test fits 64 bits.
+constexpr int64_t kNarrowExtent = int64_t(1) << 15;
+
 } // namespace
 
 bool EllipseBoxUsable(const RECT &box) {
@@ -32,11 +44,20 @@ bool EllipseRowSpan(const RECT &box, LONG y, LONG &x0, LONG &x1) {
   // dy = 2y + 1 - (t + b) from the ellipse centre, and it is inside when
   // dx^2 H^2 + dy^2 W^2 <= W^2 H^2.
   int64_t l = box.left, r = box.right, t = box.top, b = box.bottom;
-  i128 W = r - l, H = b - t;
-  i128 dy = 2 * int64_t(y) + 1 - (t + b);
-  i128 k = W * W * (H * H - dy * dy);
-  if (k < 0) return false;
-  int64_t m = ISqrt(k / (H * H)); // dx^2 <= k / H^2, floored since dx^2 is an integer
+  int64_t m;
+  if (r - l <= kNarrowExtent && b - t <= kNarrowExtent) {
+    int64_t W = r - l, H = b - t;
+    int64_t dy = 2 * int64_t(y) + 1 - (t + b);
+    int64_t k = W * W * (H * H - dy * dy);
+    if (k < 0) return false;
+    m = ISqrt64(k / (H * H)); // dx^2 <= k / H^2, floored since dx^2 is an integer
+  } else {
+    i128 W = r - l, H = b - t;
+    i128 dy = 2 * int64_t(y) + 1 - (t + b);
+    i128 k = W * W * (H * H - dy * dy);
+    if (k < 0) return false;
+    m = ISqrt(k / (H * H));
+  }
   // 2x + 1 - (l + r) in [-m, m].
   int64_t lo = -FloorDiv2(-(l + r - m - 1)); // ceil((l + r - m - 1) / 2)
   int64_t hi = FloorDiv2(l + r + m - 1);
