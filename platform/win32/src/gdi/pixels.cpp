@@ -39,6 +39,13 @@ BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) {
   Dc *dc = GetDc(hdc);
   if (!dc) return FALSE;
   int64_t sx = x + dc->OffX(), sy = y + dc->OffY();
+  if (dc->clipIsRect) {
+    // The common case, a rectangular clip: it lies inside the surface, so one test decides.
+    const RECT &c = dc->clipBox;
+    if (sx < c.left || sx >= c.right || sy < c.top || sy >= c.bottom) return FALSE;
+    dc->surface.Row(int(sy))[sx] = dc->Pixel(color);
+    return TRUE;
+  }
   if (!FitsLong(sx) || !FitsLong(sy) || !InClip(*dc, LONG(sx), LONG(sy))) return FALSE;
   dc->surface.Row(int(sy))[sx] = dc->Pixel(color);
   return TRUE;
