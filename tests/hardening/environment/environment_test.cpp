@@ -14,6 +14,15 @@ using linktest::LinkWindows;
 
 namespace {
 
+// The colour on the screen at a client point of the dial, read back through its window DC.
+inline COLORREF DialPixel(DialWindow& w, int x, int y)
+{
+	HDC dc = ::GetDC(w.trackbar);
+	COLORREF cr = ::GetPixel(dc, x, y);
+	::ReleaseDC(w.trackbar, dc);
+	return cr;
+}
+
 // Ink pixels of `text` drawn black on white in a memory bitmap with a font of `face`.
 int InkOf(const char* face, const char* text)
 {
@@ -60,7 +69,7 @@ TEST(FontEnvironment, AFaceWithoutAFontFallsBackAndStillDraws)
 	int red = 0;
 	for (int y = 35; y < 65; ++y)
 		for (int x = 25; x < 75; ++x)
-			red += a.w.Pixel(x, y) == RGB(255, 0, 0);
+			red += DialPixel(a.w, x, y) == RGB(255, 0, 0);
 	EXPECT_GT(red, 10);
 }
 

@@ -2,11 +2,21 @@
 // null handle is passed on, what it would have filled stays unfilled, and nothing leaks.
 #include "dial_fixture.h"
 
-#include "w32/resources.h"
+#include "w32/gdi_internal.h"
+#include "w32/host_backend.h"
 
 using w32::gdi::CreationKind;
 
 namespace {
+
+// The colour on the screen at a client point of the dial, read back through its window DC.
+inline COLORREF DialPixel(DialWindow& w, int x, int y)
+{
+	HDC dc = ::GetDC(w.trackbar);
+	COLORREF cr = ::GetPixel(dc, x, y);
+	::ReleaseDC(w.trackbar, dc);
+	return cr;
+}
 
 const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 // A point of the face (between the label and the face edge) and one inside the thumb at 45.
@@ -20,7 +30,7 @@ protected:
 		for (CreationKind k : {CreationKind::Font, CreationKind::Brush, CreationKind::Bitmap, CreationKind::Region})
 			w32::gdi::SetCreationFaultInjection(k, 0);
 	}
-	static COLORREF At(AttachedDial<>& a, POINT p) { return a.w.Pixel(p.x, p.y); }
+	static COLORREF At(AttachedDial<>& a, POINT p) { return DialPixel(a.w, p.x, p.y); }
 	static void Paint(AttachedDial<>& a, int pos)
 	{
 		a.w.SetPos(pos);
@@ -104,7 +114,7 @@ TEST_F(DialFaults, WithoutTheLabelFontTheLabelIsDrawnInTheDefaultFont)
 	int red = 0;
 	for (int y = 35; y < 65; ++y)
 		for (int x = 25; x < 75; ++x)
-			red += a.w.Pixel(x, y) == kRed;
+			red += DialPixel(a.w, x, y) == kRed;
 	EXPECT_GT(red, 10) << "no label drawn";
 }
 
