@@ -1,6 +1,6 @@
 // A dial attached to a real trackbar: a frameless top-level parent at (0, 0) with a trackbar child
 // at (kLeft, kTop), subclassed by the dial as a dialog's data exchange would do it. Tests watch
-// the parent's queue, the pixels of the top-level surface and the GDI live counts.
+// the parent's queue; the pixel and GDI count tests add the platform's own views of the screen.
 #pragma once
 
 #include <afxwin.h>
@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "KolvaneCtrl.h"
-#include "w32/gdi_internal.h"
-#include "w32/host_backend.h"
 
 // Opens the protected state of a dial for inspection, without changing any behaviour.
 template <class Base>
@@ -114,7 +112,7 @@ public:
 		{
 			EXPECT_EQ(msg.message, (UINT)WM_HSCROLL);
 			EXPECT_EQ((HWND)msg.lParam, trackbar);
-			EXPECT_EQ(msg.wParam >> 32, 0u); // a 32-bit wParam, as on the system it is written for
+			EXPECT_EQ((unsigned long long)msg.wParam >> 32, 0u); // a 32-bit wParam, as on Windows
 			out.push_back({LOWORD(msg.wParam), (int)(short)HIWORD(msg.wParam)});
 		}
 		return out;
@@ -126,15 +124,6 @@ public:
 	{
 		::SendMessageA(trackbar, TBM_SETRANGEMIN, FALSE, min);
 		::SendMessageA(trackbar, TBM_SETRANGEMAX, TRUE, max);
-	}
-
-	// Paints now and returns the colour (COLORREF) at a client point of the trackbar.
-	COLORREF Pixel(int x, int y)
-	{
-		const w32::SurfaceView* surface = w32::TopLevelSurface(parent);
-		if (surface == nullptr)
-			return CLR_INVALID;
-		return w32::ColorFromPixel(surface->Row(kTop + y)[kLeft + x]);
 	}
 
 	void PaintNow()

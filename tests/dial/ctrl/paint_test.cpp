@@ -3,6 +3,8 @@
 
 #include "CircleRaster.h"
 #include "ShadedCircle.h"
+#include "w32/gdi_internal.h"
+#include "w32/host_backend.h"
 
 #include <map>
 #include <utility>
@@ -10,6 +12,15 @@
 namespace {
 
 using PixelMap = std::map<std::pair<int, int>, COLORREF>;
+
+// The colour at a client point of the dial, read from its top-level window's surface.
+COLORREF PixelAt(DialWindow& w, int x, int y)
+{
+	const w32::SurfaceView* surface = w32::TopLevelSurface(w.parent);
+	if (surface == nullptr)
+		return CLR_INVALID;
+	return w32::ColorFromPixel(surface->Row(DialWindow::kTop + y)[DialWindow::kLeft + x]);
+}
 
 struct Circle
 {
@@ -42,7 +53,7 @@ int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1
 		int dx = at.first - cover.x, dy = at.second - cover.y;
 		if (dx * dx + dy * dy <= skip * skip)
 			continue;
-		if (w.Pixel(at.first, at.second) != cr)
+		if (PixelAt(w, at.first, at.second) != cr)
 			++bad;
 	}
 	return bad;
@@ -63,9 +74,9 @@ TEST(KolvaneCtrlPaint, RingLookThumbAtPosition45)
 	EXPECT_EQ(Mismatches(a.w, CirclePixels({{78, 21, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
 									   {78, 21, 5, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
 		0);
-	EXPECT_EQ(a.w.Pixel(79, 22), RGB(0, 0, 255));
+	EXPECT_EQ(PixelAt(a.w, 79, 22), RGB(0, 0, 255));
 	for (auto [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}})
-		EXPECT_EQ(a.w.Pixel(78 + dx, 21 + dy), RGB(0, 0, 0)) << dx << "," << dy;
+		EXPECT_EQ(PixelAt(a.w, 78 + dx, 21 + dy), RGB(0, 0, 0)) << dx << "," << dy;
 
 	// The track, a groove of radius 42 and 41, and the face edge of radius 39 and 38, where the
 	// thumb does not cover them.
@@ -98,7 +109,7 @@ TEST(KolvaneCtrlPaint, RotaryLookThumbIsSunkenWithoutFocusCue)
 	EXPECT_EQ(Mismatches(a.w, CirclePixels({{85, 50, 4, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT},
 									   {85, 50, 3, COLOR_BTNSHADOW, COLOR_3DLIGHT}})),
 		0);
-	EXPECT_EQ(a.w.Pixel(86, 51), RGB(0, 0, 255)); // where the ring look would put a focus dot
+	EXPECT_EQ(PixelAt(a.w, 86, 51), RGB(0, 0, 255)); // where the ring look would put a focus dot
 	// The face of radius 44 and 43 replaces the track.
 	EXPECT_EQ(Mismatches(a.w, CirclePixels({{50, 50, 44, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
 									   {50, 50, 43, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
@@ -113,13 +124,13 @@ TEST(KolvaneCtrlPaint, DisabledDialHasNoFaceFillAndAButtonFaceThumb)
 	a.dial.SetLabelFormat("");
 	a.w.SetPos(90);
 	a.w.PaintNow();
-	EXPECT_EQ(a.w.Pixel(50, 30), RGB(255, 255, 0));
-	EXPECT_EQ(a.w.Pixel(92, 51), RGB(0, 0, 255));
+	EXPECT_EQ(PixelAt(a.w, 50, 30), RGB(255, 255, 0));
+	EXPECT_EQ(PixelAt(a.w, 92, 51), RGB(0, 0, 255));
 
 	::EnableWindow(a.w.trackbar, FALSE);
 	a.w.PaintNow();
-	EXPECT_EQ(a.w.Pixel(50, 30), ::GetSysColor(COLOR_BTNFACE));
-	EXPECT_EQ(a.w.Pixel(92, 51), ::GetSysColor(COLOR_BTNFACE));
+	EXPECT_EQ(PixelAt(a.w, 50, 30), ::GetSysColor(COLOR_BTNFACE));
+	EXPECT_EQ(PixelAt(a.w, 92, 51), ::GetSysColor(COLOR_BTNFACE));
 	// The edges are drawn as when enabled.
 	EXPECT_EQ(Mismatches(a.w,
 				  CirclePixels({{50, 50, 39, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
@@ -141,7 +152,7 @@ TEST(KolvaneCtrlPaint, LabelIsCentredInTheLabelColour)
 	int red = 0, redLeft = 0, redRight = 0;
 	for (int y = 30; y < 70; ++y)
 		for (int x = 20; x < 80; ++x)
-			if (a.w.Pixel(x, y) == RGB(255, 0, 0))
+			if (PixelAt(a.w, x, y) == RGB(255, 0, 0))
 			{
 				++red;
 				(x < 50 ? redLeft : redRight)++;
