@@ -37,7 +37,8 @@ public:
   void SetCursor(HCURSOR c) override { cursor = c; }
   void Beep(UINT type) override { beeps.push_back(type); }
 
-  void WaitForInput(int) override {
+  void WaitForInput(int timeoutMs) override {
+    if (timeoutMs == 0) return; // a poll: nothing to hand over
     HWND box = w32::ActiveTopLevel();
     char cls[64] = "";
     if (!box || !GetClassNameA(box, cls, sizeof cls) || std::string(cls) != "#32770") {

@@ -351,6 +351,37 @@ TEST_F(LinkWindows, EveryPointHitsTheClientArea) {
   EXPECT_EQ(GetWindowLongA(h, GWL_STYLE) & SS_NOTIFY, 0);
 }
 
+// Real pointer input: a static without SS_NOTIFY would let the mouse through to its parent, but
+// the link answers every hit test itself, so the moves and the click come to it.
+TEST_F(LinkWindows, PointerInputReachesTheLinkWithoutNotifyStyle) {
+  LetOpenerSucceed();
+  CHyperLink link;
+  HWND h = MakeStatic();
+  Attach(link, h);
+  auto input = [&](w32::InputEvent::Kind kind, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(h, &p);
+    w32::InputEvent e;
+    e.kind = kind;
+    e.screen = p;
+    w32::PostInputEvent(e);
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  };
+  input(w32::InputEvent::MouseMove, 3, 3);
+  EXPECT_TRUE(link.m_bHot);
+  EXPECT_EQ(GetCapture(), h);
+  input(w32::InputEvent::ButtonDown, 3, 3);
+  EXPECT_EQ(GetFocus(), h);
+  input(w32::InputEvent::ButtonUp, 3, 3);
+  EXPECT_TRUE(opened.Args());
+  input(w32::InputEvent::MouseMove, -20, -20);
+  EXPECT_FALSE(link.m_bHot);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // The hand is loaded once, by the first link allowed to, and then shown over every link.
 TEST_F(LinkWindows, TheSharedHandCursorIsLoadedOnceAndShownOverEveryLink) {
   CHyperLink::s_hHandCursor = NULL; // a fresh process as far as the class is concerned
