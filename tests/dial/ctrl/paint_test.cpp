@@ -44,7 +44,8 @@ PixelMap CirclePixels(std::initializer_list<Circle> circles)
 }
 
 // Counts the expected pixels that the screen does not show, leaving out those within `skip`
-// pixels of `cover` (where a later part of the paint is drawn over them).
+// pixels of `cover` (where a later part of the paint is drawn over them) and those on or outside
+// the rim of the round window region of a 100 x 100 dial.
 int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1000}, int skip = 0)
 {
 	int bad = 0;
@@ -52,6 +53,9 @@ int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1
 	{
 		int dx = at.first - cover.x, dy = at.second - cover.y;
 		if (dx * dx + dy * dy <= skip * skip)
+			continue;
+		int rx = at.first - 50, ry = at.second - 50;
+		if (rx * rx + ry * ry >= 49 * 49)
 			continue;
 		if (PixelAt(w, at.first, at.second) != cr)
 			++bad;
@@ -140,6 +144,67 @@ TEST(KolvaneCtrlPaint, DisabledDialHasNoFaceFillAndAButtonFaceThumb)
 	EXPECT_EQ(Mismatches(a.w, CirclePixels({{91, 50, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
 									   {91, 50, 5, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
 		0);
+}
+
+// A disabled label is drawn embossed in the system's disabled colours, not in the label colour.
+TEST(KolvaneCtrlPaint, DisabledLabelIsEmbossed)
+{
+	AttachedDial<> a;
+	a.dial.SetLabelColor(RGB(255, 0, 0));
+	a.w.SetPos(42);
+	::EnableWindow(a.w.trackbar, FALSE);
+	a.w.PaintNow();
+	int red = 0, shadow = 0;
+	for (int y = 35; y < 65; ++y)
+		for (int x = 25; x < 75; ++x)
+		{
+			COLORREF cr = PixelAt(a.w, x, y);
+			red += cr == RGB(255, 0, 0);
+			shadow += cr == ::GetSysColor(COLOR_BTNSHADOW);
+		}
+	EXPECT_EQ(red, 0);
+	EXPECT_GT(shadow, 10);
+}
+
+// The thumb follows a new thumb radius at the next paint, on the track radius of the last
+// geometry update; a thumb radius of 4 shrinks the focus cue to the one pixel at the centre.
+TEST(KolvaneCtrlPaint, NewThumbRadiusPaintsOnTheOldTrack)
+{
+	AttachedDial<> a;
+	a.dial.SetLabelFormat("");
+	::SetFocus(a.w.trackbar);
+	a.w.SetPos(90);
+	a.dial.SetThumbRadius(12);
+	a.w.PaintNow();
+	EXPECT_EQ(a.dial.m_ptThumb.x, 91); // still 41 px out: the track radius is 42 until a resize
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{91, 50, 11, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+									   {91, 50, 10, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
+		0);
+
+	a.dial.SetThumbRadius(4);
+	a.dial.SetThumbColor(RGB(0, 0, 255));
+	a.w.PaintNow();
+	EXPECT_EQ(PixelAt(a.w, 91, 50), RGB(0, 0, 0));
+	EXPECT_EQ(PixelAt(a.w, 92, 51), RGB(0, 0, 255));
+}
+
+// A paint of part of the dial rebuilds and copies only that part, in the right place.
+TEST(KolvaneCtrlPaint, PartialPaintRedrawsOnlyTheUpdateRegion)
+{
+	AttachedDial<> a;
+	a.dial.SetLabelFormat("");
+	::SetFocus(a.w.parent);
+	a.w.PaintNow(); // thumb at (50, 9)
+	PixelMap oldThumb = CirclePixels({{50, 9, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW}});
+	ASSERT_EQ(Mismatches(a.w, oldThumb), 0);
+
+	::SendMessageA(a.w.trackbar, TBM_SETPOS, FALSE, 90);
+	RECT rc = {70, 30, 100, 70};
+	::RedrawWindow(a.w.trackbar, &rc, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+	EXPECT_EQ(Mismatches(a.w, CirclePixels({{91, 50, 6, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW},
+									   {91, 50, 5, COLOR_3DLIGHT, COLOR_BTNSHADOW}})),
+		0);
+	EXPECT_EQ(Mismatches(a.w, oldThumb), 0); // outside the update region: untouched
 }
 
 TEST(KolvaneCtrlPaint, LabelIsCentredInTheLabelColour)
