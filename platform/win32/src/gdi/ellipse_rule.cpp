@@ -19,12 +19,13 @@ int64_t ISqrt(i128 v) {
   return m;
 }
 
-// The same square root for values that fit 63 bits, without 128-bit arithmetic.
-int64_t ISqrt64(int64_t v) {
-  if (v <= 0) return 0;
-  int64_t m = int64_t(std::sqrt(double(v)));
-  while (m * m > v) --m;
-  while ((m + 1) * (m + 1) <= v) ++m;
+// The largest m >= 0 with m * m * hh <= k, for k and hh that keep the products within 63 bits:
+// floor(sqrt(k / hh)) without the division.
+int64_t ScaledISqrt64(int64_t k, int64_t hh) {
+  if (k <= 0) return 0;
+  int64_t m = int64_t(std::sqrt(double(k) / double(hh)));
+  while (m > 0 && m * m * hh > k) --m;
+  while ((m + 1) * (m + 1) * hh <= k) ++m;
   return m;
 }
 
@@ -50,7 +51,7 @@ bool EllipseRowSpan(const RECT &box, LONG y, LONG &x0, LONG &x1) {
     int64_t dy = 2 * int64_t(y) + 1 - (t + b);
     int64_t k = W * W * (H * H - dy * dy);
     if (k < 0) return false;
-    m = ISqrt64(k / (H * H)); // dx^2 <= k / H^2, floored since dx^2 is an integer
+    m = ScaledISqrt64(k, H * H); // dx^2 H^2 <= k
   } else {
     i128 W = r - l, H = b - t;
     i128 dy = 2 * int64_t(y) + 1 - (t + b);
