@@ -13,6 +13,7 @@ const char kPlaceholder[] = "%1";
 } // namespace
 
 int CHyperLink::LaunchTarget(LPCTSTR lpszTarget, int nShowCmd) {
+  if (lpszTarget == NULL) lpszTarget = _T(""); // opens nothing: the shell reports the missing file
   int nResult = (int)(INT_PTR)ShellExecute(NULL, _T("open"), lpszTarget, NULL, NULL, nShowCmd);
   if ((UINT)nResult > 32) return nResult;
 

@@ -103,6 +103,7 @@ TEST_F(Launch, WithoutAUsableAssociationTheShellsCodeIsReported) {
     c.fill(longValue);
     EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), 2) << c.name;
   }
+  EXPECT_EQ(CHyperLink::LaunchTarget(nullptr, SW_SHOW), 2); // no target at all
   EXPECT_FALSE(rec_.Ran());
 
   setenv("KOLVANE_OPENER", RecorderPath(), 1);
