@@ -16,8 +16,11 @@ public:
   void WindowMoved(HWND, const RECT &) override {}
   void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
   void SetCursor(HCURSOR) override {}
-  // Nobody is there to give input, so waiting would never end: the script goes on at once.
-  void WaitForInput(int) override { driver_.OnIdle(); }
+  // Nobody is there to give input, so waiting would never end: the script goes on at once. A poll
+  // (timeout 0, PeekMessage finding nothing) is not yet idle: a modal loop shows its dialog there.
+  void WaitForInput(int timeoutMs) override {
+    if (timeoutMs != 0) driver_.OnIdle();
+  }
   void Beep(UINT type) override;
 
 private:
