@@ -108,13 +108,17 @@ void BM_Paint(benchmark::State &state, int side, bool rotary) {
 void BM_DragMove(benchmark::State &state, int side) {
   BenchDial d(side, false);
   BenchDial::Input(w32::InputEvent::ButtonDown, d.ScreenPoint(90));
-  bool flip = false;
-  for (int i = 0; i < 3; ++i) BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(i % 2 ? 90 : 270));
+  // Each move goes to the opposite side of the dial, so every one changes the position.
+  bool right = true;
+  for (int i = 0; i < 4; ++i) {
+    right = !right;
+    BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
+  }
   int moves = 0, changes = 0;
   for (auto _ : state) {
     int before = d.Pos();
-    BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(flip ? 90 : 270));
-    flip = !flip;
+    right = !right;
+    BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
     ++moves;
     changes += d.Pos() != before;
   }
