@@ -36,6 +36,7 @@ BOOL CWinThread::PumpMessage() {
     ::TranslateMessage(&m_msgCur);
     ::DispatchMessageA(&m_msgCur);
   }
+  afx::FreeTempsBetweenMessages();
   return TRUE;
 }
 
@@ -157,15 +158,24 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCm
   return TRUE;
 }
 
+namespace {
+// What the program leaves at its end: the temporary wrappers of its last moments.
+int WinTerm(int nReturnCode) {
+  AfxLockTempMaps();
+  AfxUnlockTempMaps(TRUE);
+  return nReturnCode;
+}
+}  // namespace
+
 int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
   CWinApp *pApp = AfxGetApp();
   if (pApp == NULL || !AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow)) return -1;
-  if (!pApp->InitApplication()) return pApp->ExitInstance();
+  if (!pApp->InitApplication()) return WinTerm(pApp->ExitInstance());
   if (!pApp->InitInstance()) {
     if (pApp->m_pMainWnd != NULL) pApp->m_pMainWnd->DestroyWindow();
-    return pApp->ExitInstance();
+    return WinTerm(pApp->ExitInstance());
   }
-  return pApp->Run();
+  return WinTerm(pApp->Run());
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) {

@@ -31,7 +31,11 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
   }
   if (message == WM_INITDIALOG) {
     CDialog *pDlg = dynamic_cast<CDialog *>(CWnd::FromHandlePermanent(hWnd));
-    return pDlg != NULL ? pDlg->OnInitDialog() : TRUE;
+    if (pDlg == NULL) return TRUE;
+    AfxLockTempMaps();  // the handler's temporaries live until it returns
+    BOOL bResult = pDlg->OnInitDialog();
+    AfxUnlockTempMaps(FALSE);
+    return bResult;
   }
   return FALSE;
 }

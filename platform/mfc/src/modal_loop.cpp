@@ -18,7 +18,15 @@ BOOL PumpMessage() {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
   }
+  FreeTempsBetweenMessages();
   return TRUE;
+}
+
+// Temporary wrappers go between two messages too, not only at idle: input may keep the queue
+// from ever running empty. Nothing is freed while a window procedure runs (it holds a lock).
+void FreeTempsBetweenMessages() {
+  AfxLockTempMaps();
+  AfxUnlockTempMaps(TRUE);
 }
 
 }  // namespace afx
@@ -33,21 +41,21 @@ void CWnd::EndModalLoop(int nResult) {
   }
 }
 
-// Runs until EndModalLoop, WM_QUIT (result -1) or the window's destruction.
+// Runs until EndModalLoop, WM_QUIT (result -1) or the window's destruction. A window that is not
+// visible yet is shown before the first message is taken, so that it is active (and has the
+// focus) when input typed ahead of it arrives.
 int CWnd::RunModalLoop(DWORD dwFlags) {
-  BOOL bIdle = TRUE;
-  BOOL bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
   m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
+  if ((dwFlags & MLF_SHOWONIDLE) && m_hWnd != NULL && !(GetStyle() & WS_VISIBLE)) {
+    ShowWindow(SW_SHOWNORMAL);
+    UpdateWindow();
+  }
 
+  BOOL bIdle = TRUE;
   for (;;) {
     if (!ContinueModal() || m_hWnd == NULL) break;
     MSG msg;
     if (bIdle && !::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
-      if (bShowIdle) {
-        ShowWindow(SW_SHOWNORMAL);
-        UpdateWindow();
-        bShowIdle = FALSE;
-      }
       AfxLockTempMaps();
       AfxUnlockTempMaps(TRUE);
       bIdle = FALSE;

@@ -20,6 +20,7 @@ BOOL HookWindow(CWnd *pWnd, HWND hWnd);
 
 // One message taken from the queue, pre-translated and dispatched; FALSE on WM_QUIT.
 BOOL PumpMessage();
+void FreeTempsBetweenMessages();
 
 }  // namespace afx
 
