@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace host {
@@ -62,7 +63,8 @@ bool Driver::Shot(HWND active, const std::string &file) {
 }
 
 // Appends one line of live object counts and the resident size, for leak checks from outside:
-// "events N dcs N bitmaps N brushes N pens N fonts N regions N windows N icons N rss_kb N".
+// "events N dcs N bitmaps N brushes N pens N fonts N regions N windows N icons N rss_kb N heap_kb N",
+// heap_kb being the heap memory in use (allocated and not freed), as the C library counts it.
 bool Driver::WriteCounts(const std::string &file) {
   FILE *out = std::fopen(file.c_str(), "a");
   if (!out) {
@@ -75,9 +77,12 @@ bool Driver::WriteCounts(const std::string &file) {
     std::fclose(statm);
   }
   w32::gdi::LiveCounts g = w32::gdi::GetLiveCounts();
-  std::fprintf(out, "events %llu dcs %zu bitmaps %zu brushes %zu pens %zu fonts %zu regions %zu windows %zu icons %zu rss_kb %ld\n",
+  struct mallinfo2 heap = mallinfo2();
+  std::fprintf(out,
+               "events %llu dcs %zu bitmaps %zu brushes %zu pens %zu fonts %zu regions %zu windows %zu icons %zu "
+               "rss_kb %ld heap_kb %zu\n",
                eventsPosted_, g.dcs, g.bitmaps, g.brushes, g.pens, g.fonts, g.regions, w32::LiveWindowCount(),
-               w32::LiveIconCount(), residentPages * (sysconf(_SC_PAGESIZE) / 1024));
+               w32::LiveIconCount(), residentPages * (sysconf(_SC_PAGESIZE) / 1024), (heap.uordblks + heap.hblkhd) / 1024);
   return std::fclose(out) == 0;
 }
 
