@@ -83,6 +83,7 @@ Counts LiveObjects(const Counts &c) {
   Counts live = c;
   live.erase("events");
   live.erase("rss_kb");
+  live.erase("heap_kb");
   return live;
 }
 
@@ -107,6 +108,11 @@ void ScriptWriter::Wheel(int id, int delta, int x, int y) {
   Line("wheel " + std::to_string(id) + " " + std::to_string(delta) + " " + std::to_string(x) + " " + std::to_string(y));
   events_ += 1 + ((id != lastId_ || x != lastX_ || y != lastY_) ? 1 : 0);
   lastId_ = id, lastX_ = x, lastY_ = y;
+}
+
+void ScriptWriter::OpenAboutBox() {
+  Line("syscommand " + std::to_string(kShowInfo));
+  Line("counts /dev/null");
 }
 
 void ScriptWriter::DragRound(int id, int cx, int cy, int radius, int turns, int steps) {

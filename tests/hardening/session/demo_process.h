@@ -28,7 +28,7 @@ DemoResult RunDemo(const std::vector<std::string> &args, const EnvChanges &env =
 using Counts = std::map<std::string, long long>;
 std::vector<Counts> ReadCounts(const std::string &file);
 
-// The live-object entries of a counts line (everything but the event count and the resident size).
+// The live-object entries of a counts line (all but the event count, the resident size and the heap).
 Counts LiveObjects(const Counts &c);
 
 // A scratch folder of the test, made empty.
@@ -45,6 +45,9 @@ public:
   void Click(int id, int x, int y) { Pointer("click", id, x, y, 2); }
   void Wheel(int id, int delta, int x, int y);
   void Key(const std::string &name) { Line("key " + name), events_ += 2; }
+  // Opens the about box from the system menu, then lets one idle moment pass (a step that posts
+  // no input) so that the box is up before the next key is sent to it.
+  void OpenAboutBox();
   // Drags round a dial `turns` times, starting and ending straight up of its centre.
   void DragRound(int id, int cx, int cy, int radius, int turns, int steps = 36);
   const std::string &Text() const { return text_; }

@@ -18,7 +18,7 @@ ScriptWriter LeakSession(const std::string &counts, int aboutBoxes) {
   ScriptWriter s;
   s.Line("counts " + counts);
   for (int i = 0; i < aboutBoxes; ++i) {
-    s.Line("syscommand " + std::to_string(kShowInfo));
+    s.OpenAboutBox();
     s.Key("VK_ESCAPE");
     if (i == 0) s.Line("counts " + counts);
   }
@@ -98,7 +98,7 @@ TEST(DemoEnvironment, WithoutAnyFontTheProgramStillRunsAndEnds) {
                   "  <dir>" + dir + "/empty</dir>\n  <cachedir>" + dir + "/cache</cachedir>\n</fontconfig>\n");
   fs::create_directories(dir + "/empty");
   ScriptWriter s;
-  s.Line("syscommand " + std::to_string(kShowInfo));
+  s.OpenAboutBox();
   s.Line("shot " + dir + "/about.png");
   s.Key("VK_ESCAPE");
   s.DragRound(kAngleDial.id, kAngleDial.cx, kAngleDial.cy, kAngleDial.radius, 1);
@@ -129,7 +129,7 @@ TEST(DemoFaults, AnyOfTheFirstCreationsFailingLeavesTheProgramRunning) {
   ScriptWriter s;
   s.Click(kAngleDial.id, kAngleDial.cx + kAngleDial.radius, kAngleDial.cy);
   s.Key("VK_LEFT");
-  s.Line("syscommand " + std::to_string(kShowInfo));
+  s.OpenAboutBox();
   s.Key("VK_ESCAPE");
   s.Wheel(kTunerDial.id, 120, kTunerDial.cx, kTunerDial.cy);
   WriteText(script, s.Text());

@@ -27,7 +27,7 @@ void Round(ScriptWriter &s, int round) {
     s.Wheel(d.id, round % 2 ? 120 : -240, d.cx + 2, d.cy + 3);
   }
   if (round % 5 == 0) {
-    s.Line("syscommand " + std::to_string(kShowInfo));
+    s.OpenAboutBox();
     s.Key("VK_ESCAPE");
   }
 }
@@ -57,13 +57,12 @@ TEST(DemoSoak, LiveObjectsAndResidentSizeHoldOverAHundredThousandEvents) {
   EXPECT_GE(c[1].at("events"), kEvents);
   EXPECT_EQ(LiveObjects(c[1]), LiveObjects(c[0]));
   long long early = c[0].at("rss_kb"), late = c[1].at("rss_kb");
-  RecordProperty("events", std::to_string(c[1].at("events")));
-  RecordProperty("rss_kb_after_warm_up", std::to_string(early));
-  RecordProperty("rss_kb_at_end", std::to_string(late));
-  std::printf("soak: %lld events; resident %lld KB after %lld events, %lld KB at the end\n", c[1].at("events"), early,
-              c[0].at("events"), late);
+  long long heapEarly = c[0].at("heap_kb"), heapLate = c[1].at("heap_kb");
+  std::printf("soak: %lld events; resident %lld KB after %lld events, %lld KB at the end; heap in use %lld KB, %lld KB\n",
+              c[1].at("events"), early, c[0].at("events"), late, heapEarly, heapLate);
   if (kCheckResidentSize) {
     EXPECT_LE(late, early + early / 10);
     EXPECT_GE(late, early - early / 10);
+    EXPECT_LE(heapLate, heapEarly + heapEarly / 10);
   }
 }
