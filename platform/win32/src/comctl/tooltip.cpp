@@ -90,6 +90,7 @@ void Hide(HWND hwnd, Tooltip &t) {
   t.shown = false;
   t.current = -1;
   t.suppressed = false;
+  t.last = POINT{-1, -1}; // coming back to the same point rests anew
 }
 
 UINT TextFormat(HWND hwnd) {

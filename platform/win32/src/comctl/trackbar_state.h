@@ -9,22 +9,22 @@ struct TrackbarState {
   LONG min = 0, max = 100, pos = 0;
   LONG line = 1, page = 20;
 
-  // Positions are clamped into [min, max]; with a range stored inverted (min above max, which is
-  // kept as given) the maximum wins, since it is applied last.
+  // Positions are clamped into [min, max]: up to the minimum, then down to the maximum. So with a
+  // range stored inverted (min above max, which is kept as given) the maximum wins.
   LONG Clamp(LONG p) const {
     if (p < min) p = min;
     if (p > max) p = max;
     return p;
   }
   void SetPos(LONG p) { pos = Clamp(p); }
-  // A range change moves a position outside the changed end to that end.
+  // A range change moves a position outside the new range to the nearer end.
   void SetMin(LONG m) {
     min = m;
-    if (pos < min) pos = min;
+    pos = Clamp(pos);
   }
   void SetMax(LONG m) {
     max = m;
-    if (pos > max) pos = max;
+    pos = Clamp(pos);
   }
   LONG SetLine(LONG s) {
     LONG old = line;

@@ -243,7 +243,10 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
         if (p->hot >= 0) choose(p->hot, false);
         break;
       case VK_ESCAPE:
-      case VK_MENU: done = true; break;
+      case VK_F10: done = true; break;
+      case VK_MENU: // a fresh press of Alt closes it; the Alt still held from Alt+Space does not
+        if (!(msg.lParam & (LPARAM(1) << 30))) done = true;
+        break;
       default: break;
       }
       break;

@@ -1,0 +1,310 @@
+// The dialog manager seen from outside: windows built from templates, their layout in pixels,
+// focus, the dialog keys and the modal loop.
+#include "controls_fixture.h"
+#include "w32/gdi_internal.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::DialogSpec;
+using test::ItemSpec;
+using test::TemplateBytes;
+
+// The main dialog's shape: an extended template in 8 point "MS Sans Serif".
+DialogSpec MainLike() {
+  DialogSpec d;
+  d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+  d.cx = 177, d.cy = 105;
+  d.caption = "KolvaneCtrlDemo";
+  DWORD tbStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_BOTH | TBS_NOTICKS;
+  d.items = {{tbStyle, 19, 18, 52, 44, 1002, TRACKBAR_CLASSA, "Slider1"},
+             {tbStyle, 91, 7, 79, 73, 1001, TRACKBAR_CLASSA, "Slider2"},
+             {WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 61, 84, 50, 14, IDOK, "Button", "OK"}};
+  return d;
+}
+
+// Base units measured here from the font the template names.
+void MeasureBaseUnits(int &bx, int &by) {
+  HDC dc = GetDC(nullptr);
+  LOGFONTA lf{};
+  lf.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  lf.lfCharSet = 1;
+  strcpy(lf.lfFaceName, "MS Sans Serif");
+  HFONT f = CreateFontIndirectA(&lf);
+  HGDIOBJ old = SelectObject(dc, f);
+  SIZE sz;
+  GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &sz);
+  TEXTMETRICA tm;
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, old);
+  DeleteObject(f);
+  ReleaseDC(nullptr, dc);
+  bx = (sz.cx / 26 + 1) / 2;
+  by = tm.tmHeight;
+}
+
+std::string ClassOf(HWND h) {
+  char buf[64] = {};
+  GetClassNameA(h, buf, sizeof buf);
+  return buf;
+}
+std::string TextOf(HWND h) {
+  char buf[256] = {};
+  GetWindowTextA(h, buf, sizeof buf);
+  return buf;
+}
+
+struct Dialog : ::testing::Test {
+  void TearDown() override { test::DialogHook() = nullptr; }
+};
+
+TEST_F(Dialog, TemplateLaysOutInPixelsOfTheBaseUnits) {
+  int bx, by;
+  MeasureBaseUnits(bx, by);
+  EXPECT_GE(bx, 5);
+  EXPECT_LE(bx, 7);
+  EXPECT_GE(by, 12);
+  EXPECT_LE(by, 15);
+  for (bool extended : {true, false}) {
+    SCOPED_TRACE(extended ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
+    DialogSpec spec = MainLike();
+    spec.extended = extended;
+    TemplateBytes t(spec);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(ClassOf(d), "#32770");
+    EXPECT_EQ(TextOf(d), "KolvaneCtrlDemo");
+    RECT client;
+    GetClientRect(d, &client);
+    EXPECT_EQ(client.right, MulDiv(177, bx, 4));
+    EXPECT_EQ(client.bottom, MulDiv(105, by, 8));
+    RECT mapped{19, 18, 19 + 52, 18 + 44};
+    ASSERT_TRUE(MapDialogRect(d, &mapped));
+    EXPECT_EQ(mapped.left, MulDiv(19, bx, 4));
+    EXPECT_EQ(mapped.bottom, MulDiv(62, by, 8));
+
+    HFONT font = HFONT(SendMessageA(d, WM_GETFONT, 0, 0));
+    LOGFONTA lf{};
+    ASSERT_TRUE(GetObjectA(font, sizeof lf, &lf));
+    EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
+
+    // The controls come in template order, with their ids, classes, texts, styles and rectangles.
+    HWND c = GetWindow(d, GW_CHILD);
+    for (const ItemSpec &it : spec.items) {
+      ASSERT_TRUE(c);
+      SCOPED_TRACE(it.id);
+      EXPECT_EQ(GetDlgCtrlID(c), it.id);
+      EXPECT_EQ(ClassOf(c), it.className);
+      EXPECT_EQ(TextOf(c), it.text);
+      EXPECT_EQ(DWORD(GetWindowLongA(c, GWL_STYLE)) & ~DWORD(WS_VISIBLE | WS_DISABLED), it.style & ~DWORD(WS_VISIBLE));
+      RECT r = test::ChildRect(c);
+      EXPECT_EQ(r.left, MulDiv(it.x, bx, 4));
+      EXPECT_EQ(r.top, MulDiv(it.y, by, 8));
+      EXPECT_EQ(r.right - r.left, MulDiv(it.cx, bx, 4));
+      EXPECT_EQ(r.bottom - r.top, MulDiv(it.cy, by, 8));
+      EXPECT_EQ(HFONT(SendMessageA(c, WM_GETFONT, 0, 0)), font);
+      c = GetWindow(c, GW_HWNDNEXT);
+    }
+    EXPECT_FALSE(c);
+    DestroyWindow(d);
+  }
+}
+
+TEST_F(Dialog, UnownedDialogIsCentredOnTheScreen) {
+  TemplateBytes t(MainLike());
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+  ASSERT_TRUE(d);
+  RECT r;
+  GetWindowRect(d, &r);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+  DestroyWindow(d);
+}
+
+// Bad templates are refused and leave no window and no font behind.
+TEST_F(Dialog, BadTemplatesLeaveNothingBehind) {
+  size_t windows = w32::LiveWindowCount(), fonts = w32::gdi::GetLiveCounts().fonts;
+  DialogSpec unknown = MainLike();
+  unknown.items.push_back({WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, 5, "NoSuchClass", ""});
+  TemplateBytes t(unknown);
+  EXPECT_FALSE(CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0));
+  EXPECT_FALSE(CreateDialogIndirectParamA(nullptr, nullptr, nullptr, nullptr, 0));
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(4711), nullptr, nullptr, 0), -1);
+  EXPECT_EQ(w32::LiveWindowCount(), windows);
+  EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts);
+
+  TemplateBytes good(MainLike());
+  HWND d = CreateDialogIndirectParamA(nullptr, good.get(), nullptr, nullptr, 0);
+  ASSERT_TRUE(d);
+  DestroyWindow(d);
+  EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts); // the dialog font goes with the dialog
+}
+
+// A dialog for the keys: tab stops A, trackbar, OK, Cancel; a static and a disabled button
+// between them are skipped.
+DialogSpec KeysDialog() {
+  DialogSpec d;
+  d.cx = 200, d.cy = 100;
+  DWORD tab = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+  d.items = {{tab, 5, 5, 40, 14, 10, "Button", "A"},
+             {WS_CHILD | WS_VISIBLE, 5, 25, 40, 8, 11, "Static", "text"},
+             {DWORD(tab | WS_DISABLED), 50, 5, 40, 14, 12, "Button", "B"},
+             {tab, 5, 40, 100, 20, 13, TRACKBAR_CLASSA, ""},
+             {DWORD(tab | BS_DEFPUSHBUTTON), 100, 80, 40, 14, IDOK, "Button", "OK"},
+             {tab, 150, 80, 40, 14, IDCANCEL, "Button", "Cancel"}};
+  return d;
+}
+
+struct DialogKeys : Dialog {
+  HWND d = nullptr;
+  std::vector<int> commands;
+  void SetUp() override {
+    test::DialogHook() = [this](HWND, UINT m, WPARAM w, LPARAM) -> INT_PTR {
+      if (m == WM_INITDIALOG) return TRUE;
+      if (m == WM_COMMAND && HIWORD(w) == BN_CLICKED) {
+        commands.push_back(LOWORD(w));
+        return TRUE;
+      }
+      return FALSE;
+    };
+    DialogSpec spec = KeysDialog();
+    spec.style |= WS_VISIBLE;
+    TemplateBytes t(spec);
+    d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
+    ASSERT_TRUE(d);
+  }
+  void TearDown() override {
+    if (IsWindow(d)) DestroyWindow(d);
+    Dialog::TearDown();
+  }
+  int FocusId() { return GetDlgCtrlID(GetFocus()); }
+};
+
+TEST_F(DialogKeys, InitDialogTrueFocusesTheFirstTabStop) { EXPECT_EQ(FocusId(), 10); }
+
+TEST_F(DialogKeys, TabCyclesTabStopsInTemplateOrder) {
+  std::vector<int> seen;
+  for (int i = 0; i < 5; ++i) {
+    test::TypeKeys(d, {VK_TAB});
+    seen.push_back(FocusId());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{13, IDOK, IDCANCEL, 10, 13}));
+  seen.clear();
+  for (int i = 0; i < 3; ++i) {
+    test::TypeKeys(d, {VK_TAB}, /*shift=*/true);
+    seen.push_back(FocusId());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{10, IDCANCEL, IDOK}));
+  EXPECT_TRUE(commands.empty());
+}
+
+// Enter clicks a focused push button, else the default one; Escape and closing mean Cancel.
+TEST_F(DialogKeys, EnterEscapeAndClose) {
+  struct Case {
+    int focus;
+    UINT vk;
+    int command;
+  } cases[] = {{13, VK_RETURN, IDOK}, {IDCANCEL, VK_RETURN, IDCANCEL}, {10, VK_RETURN, 10},
+               {13, VK_ESCAPE, IDCANCEL}, {IDOK, VK_ESCAPE, IDCANCEL}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.focus);
+    SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, c.focus)), TRUE);
+    ASSERT_EQ(FocusId(), c.focus);
+    commands.clear();
+    test::TypeKeys(d, {c.vk});
+    EXPECT_EQ(commands, std::vector<int>{c.command});
+  }
+  commands.clear();
+  SendMessageA(d, WM_CLOSE, 0, 0);
+  EXPECT_EQ(commands, std::vector<int>{IDCANCEL});
+
+  // DM_SETDEFID moves Enter's target.
+  SendMessageA(d, DM_SETDEFID, IDCANCEL, 0);
+  EXPECT_EQ(SendMessageA(d, DM_GETDEFID, 0, 0), MAKELRESULT(IDCANCEL, DC_HASDEFID));
+  SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, 13)), TRUE);
+  commands.clear();
+  test::TypeKeys(d, {VK_RETURN});
+  EXPECT_EQ(commands, std::vector<int>{IDCANCEL});
+}
+
+// A control that wants arrows gets them, and the page keys too; the focus stays.
+TEST_F(DialogKeys, ArrowsAndPageKeysReachTheTrackbar) {
+  HWND tb = GetDlgItem(d, 13);
+  SendMessageA(d, WM_NEXTDLGCTL, WPARAM(tb), TRUE);
+  test::TypeKeys(d, {VK_RIGHT, VK_RIGHT, VK_NEXT});
+  EXPECT_EQ(SendMessageA(tb, TBM_GETPOS, 0, 0), 22);
+  EXPECT_EQ(GetFocus(), tb);
+}
+
+TEST_F(DialogKeys, FocusedPushButtonTakesTheDefaultLook) {
+  HWND ok = GetDlgItem(d, IDOK), cancel = GetDlgItem(d, IDCANCEL);
+  SendMessageA(d, WM_NEXTDLGCTL, WPARAM(cancel), TRUE);
+  EXPECT_EQ(GetWindowLongA(cancel, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongA(ok, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+  SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, 13)), TRUE);
+  EXPECT_EQ(GetWindowLongA(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongA(cancel, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+TEST_F(Dialog, InitDialogFalseKeepsTheProceduresFocus) {
+  test::DialogHook() = [](HWND h, UINT m, WPARAM, LPARAM) -> INT_PTR {
+    if (m != WM_INITDIALOG) return FALSE;
+    SetFocus(GetDlgItem(h, IDCANCEL));
+    return FALSE;
+  };
+  DialogSpec spec = KeysDialog();
+  spec.style |= WS_VISIBLE;
+  TemplateBytes t(spec);
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDCANCEL);
+  DestroyWindow(d);
+}
+
+// The modal loop: owner disabled while it runs, WM_INITDIALOG's lParam is the caller's, Enter
+// from a person's keyboard ends it with EndDialog's value, and the owner gets its input back.
+TEST_F(Dialog, ModalLoopDisablesTheOwnerAndReturnsTheResult) {
+  msgrec::MessageRecorder rec;
+  HWND owner = rec.CreateParent("parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300});
+  size_t windows = w32::LiveWindowCount();
+  bool ownerEnabledInside = true;
+  LPARAM initParam = 0;
+  test::DialogHook() = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
+    if (m == WM_INITDIALOG) {
+      initParam = l;
+      w32::InputEvent e;
+      e.kind = w32::InputEvent::KeyDown;
+      e.vk = VK_RETURN;
+      w32::PostInputEvent(e);
+      return TRUE;
+    }
+    if (m == WM_COMMAND && LOWORD(w) == IDOK) {
+      ownerEnabledInside = IsWindowEnabled(owner);
+      EndDialog(h, 4242);
+      return TRUE;
+    }
+    return FALSE;
+  };
+  DialogSpec spec = KeysDialog();
+  spec.items.erase(spec.items.begin()); // the trackbar is the first tab stop: Enter means OK
+  TemplateBytes t(spec);
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), owner, test::HookProc, 77), 4242);
+  EXPECT_EQ(initParam, 77);
+  EXPECT_FALSE(ownerEnabledInside);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(w32::LiveWindowCount(), windows);
+}
+
+// Without a dialog procedure OK and Cancel end the dialog themselves.
+TEST_F(Dialog, WithoutProcedureCancelEndsTheDialog) {
+  w32::InputEvent e;
+  e.kind = w32::InputEvent::KeyDown;
+  e.vk = VK_ESCAPE;
+  w32::PostInputEvent(e);
+  TemplateBytes t(KeysDialog());
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0), IDCANCEL);
+}
+
+} // namespace

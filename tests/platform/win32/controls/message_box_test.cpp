@@ -1,0 +1,90 @@
+// MessageBoxA: a modal dialog of the platform's own, looked at from a timer of its owner that
+// runs inside the box's loop.
+#include "controls_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Seen {
+  bool ownerEnabled = true;
+  std::string caption;
+  std::vector<std::string> texts;
+  HICON icon = nullptr;
+  int textHeight = 0;
+  bool done = false;
+};
+Seen g_seen;
+HWND g_owner = nullptr;
+
+std::string TextOf(HWND h) {
+  char buf[512] = {};
+  GetWindowTextA(h, buf, sizeof buf);
+  return buf;
+}
+
+// Looks at the box once it is up, then presses Enter on its OK button, as a person would.
+void CALLBACK Inspect(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = GetActiveWindow();
+  if (g_seen.done || !box || box == g_owner) return;
+  g_seen.done = true;
+  g_seen.ownerEnabled = g_owner ? IsWindowEnabled(g_owner) : true;
+  g_seen.caption = TextOf(box);
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    g_seen.texts.push_back(TextOf(c));
+    if (HICON i = HICON(SendMessageA(c, STM_GETICON, 0, 0))) g_seen.icon = i;
+    if (GetDlgCtrlID(c) == 0xFFFF) {
+      RECT r;
+      GetClientRect(c, &r);
+      g_seen.textHeight = r.bottom;
+    }
+  }
+  w32::InputEvent e;
+  e.kind = w32::InputEvent::KeyDown;
+  e.vk = VK_RETURN;
+  w32::PostInputEvent(e);
+}
+
+struct MessageBoxTest : ::testing::Test {
+  msgrec::MessageRecorder rec;
+  void SetUp() override {
+    g_seen = Seen{};
+    g_owner = rec.CreateParent("parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 500, 400});
+    SetTimer(g_owner, 1, 10, Inspect);
+  }
+  void TearDown() override { KillTimer(g_owner, 1); }
+};
+
+TEST_F(MessageBoxTest, IsModalAndReturnsIdok) {
+  size_t windows = w32::LiveWindowCount();
+  EXPECT_EQ(MessageBoxA(g_owner, "Cannot open the link.", "KolvaneCtrlDemo", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  ASSERT_TRUE(g_seen.done);
+  EXPECT_FALSE(g_seen.ownerEnabled);
+  EXPECT_TRUE(IsWindowEnabled(g_owner));
+  EXPECT_EQ(g_seen.caption, "KolvaneCtrlDemo");
+  EXPECT_EQ(g_seen.texts, (std::vector<std::string>{"", "Cannot open the link.", "OK"}));
+  EXPECT_EQ(g_seen.icon, LoadIconA(nullptr, IDI_EXCLAMATION));
+  EXPECT_EQ(w32::LiveWindowCount(), windows);
+}
+
+TEST_F(MessageBoxTest, NoCaptionMeansErrorAndLineFeedsBreakLines) {
+  EXPECT_EQ(MessageBoxA(g_owner, "one", nullptr, MB_OK), IDOK);
+  int oneLine = g_seen.textHeight;
+  EXPECT_EQ(g_seen.caption, "Error");
+  EXPECT_EQ(g_seen.icon, nullptr);
+  g_seen = Seen{};
+  EXPECT_EQ(MessageBoxA(g_owner, "one\ntwo\nthree", nullptr, MB_OK), IDOK);
+  EXPECT_GE(g_seen.textHeight, 3 * oneLine - 2);
+}
+
+TEST_F(MessageBoxTest, WithoutOwnerStillModal) {
+  g_owner = nullptr;
+  HWND timerWindow = rec.CreateParent("timer", WS_POPUP, {0, 0, 10, 10});
+  SetTimer(timerWindow, 1, 10, Inspect);
+  EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
+  EXPECT_TRUE(g_seen.done);
+  KillTimer(timerWindow, 1);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The trackbar as the dial relies on it: its state services, and its own keyboard, wheel and
+// mouse handling seen as the WM_HSCROLL notifications its parent receives.
+#include "controls_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Fixture : ::testing::Test {
+  msgrec::MessageRecorder rec;
+  HWND parent = nullptr, tb = nullptr;
+  void SetUp() override {
+    parent = rec.CreateParent("parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 120});
+    tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 216, 30, parent,
+                         HMENU(intptr_t(7)), nullptr, nullptr);
+    ASSERT_TRUE(tb);
+    rec.Clear();
+  }
+  LRESULT Send(UINT m, WPARAM w = 0, LPARAM l = 0) { return SendMessageA(tb, m, w, l); }
+  LONG Pos() { return LONG(Send(TBM_GETPOS)); }
+  std::vector<WPARAM> Scrolls() { return test::Received(rec, WM_HSCROLL); }
+};
+
+using Trackbar = Fixture;
+
+TEST_F(Trackbar, DefaultsAreTheRealControls) {
+  EXPECT_EQ(Send(TBM_GETRANGEMIN), 0);
+  EXPECT_EQ(Send(TBM_GETRANGEMAX), 100);
+  EXPECT_EQ(Pos(), 0);
+  EXPECT_EQ(Send(TBM_GETLINESIZE), 1);
+  EXPECT_EQ(Send(TBM_GETPAGESIZE), 20);
+  EXPECT_EQ(Send(WM_GETDLGCODE), DLGC_WANTARROWS);
+}
+
+// Each case runs its messages in order on a fresh trackbar and checks every return value, then
+// the stored state. None of these services notifies the parent.
+struct Step {
+  UINT msg;
+  WPARAM w;
+  LPARAM l;
+  LRESULT ret;
+};
+struct ServiceCase {
+  const char *name;
+  std::vector<Step> steps;
+  LONG min, max, pos;
+};
+
+TEST_F(Trackbar, ServicesTable) {
+  const ServiceCase cases[] = {
+      {"pos inside", {{TBM_SETPOS, TRUE, 42, 0}}, 0, 100, 42},
+      {"pos above clamps", {{TBM_SETPOS, TRUE, 150, 0}}, 0, 100, 100},
+      {"pos below clamps", {{TBM_SETPOS, FALSE, -5, 0}}, 0, 100, 0},
+      {"min above pos moves it", {{TBM_SETRANGEMIN, FALSE, 10, 0}}, 10, 100, 10},
+      {"max below pos moves it", {{TBM_SETPOS, 0, 80, 0}, {TBM_SETRANGEMAX, TRUE, 50, 0}}, 0, 50, 50},
+      {"range change keeps inside pos", {{TBM_SETPOS, 0, 30, 0}, {TBM_SETRANGEMIN, 0, -179, 0}, {TBM_SETRANGEMAX, 1, 180, 0}},
+       -179, 180, 30},
+      {"SETRANGE has signed 16-bit ends", {{TBM_SETRANGE, TRUE, MAKELONG(-179, 180), 0}}, -179, 180, 0},
+      {"inverted range stored as given", {{TBM_SETRANGEMIN, 0, 875, 0}}, 875, 100, 100},
+      // The tuner's order: 948 clamped to 359 first, then the range, then the position again.
+      {"tuner start-up",
+       {{TBM_SETRANGEMAX, 0, 359, 0}, {TBM_SETPOS, 1, 948, 0}, {TBM_SETRANGEMIN, 0, 875, 0},
+        {TBM_SETRANGEMAX, 1, 1080, 0}, {TBM_SETPOS, 1, 948, 0}},
+       875, 1080, 948},
+      {"32-bit positions", {{TBM_SETRANGEMAX, 0, 100000, 0}, {TBM_SETPOS, 0, 70000, 0}}, 0, 100000, 70000},
+      {"line size returns the previous",
+       {{TBM_SETLINESIZE, 0, 5, 1}, {TBM_SETLINESIZE, 0, 1, 5}, {TBM_GETLINESIZE, 0, 0, 1}}, 0, 100, 0},
+      {"page size returns the previous",
+       {{TBM_SETPAGESIZE, 0, 10, 20}, {TBM_SETPAGESIZE, 0, 7, 10}, {TBM_GETPAGESIZE, 0, 0, 7}}, 0, 100, 0},
+  };
+  for (const ServiceCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    DestroyWindow(tb);
+    tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 216, 30, parent, nullptr, nullptr,
+                         nullptr);
+    rec.Clear();
+    for (const Step &s : c.steps) EXPECT_EQ(Send(s.msg, s.w, s.l), s.ret) << "message 0x" << std::hex << s.msg;
+    EXPECT_EQ(Send(TBM_GETRANGEMIN), c.min);
+    EXPECT_EQ(Send(TBM_GETRANGEMAX), c.max);
+    EXPECT_EQ(Pos(), c.pos);
+    EXPECT_TRUE(Scrolls().empty());
+    EXPECT_TRUE(test::Received(rec, WM_COMMAND).empty());
+  }
+}
+
+struct KeyCase {
+  UINT vk;
+  LONG start, end;
+  WORD code;
+};
+
+// Keys step by the line and page sizes and stop at the ends; key-up ends the track.
+TEST_F(Trackbar, KeysSendScrollCodes) {
+  const KeyCase cases[] = {
+      {VK_RIGHT, 50, 53, TB_LINEDOWN}, {VK_DOWN, 50, 53, TB_LINEDOWN}, {VK_LEFT, 50, 47, TB_LINEUP},
+      {VK_UP, 1, 0, TB_LINEUP},        {VK_NEXT, 50, 60, TB_PAGEDOWN}, {VK_NEXT, 95, 100, TB_PAGEDOWN},
+      {VK_PRIOR, 50, 40, TB_PAGEUP},   {VK_HOME, 50, 0, TB_TOP},       {VK_END, 50, 100, TB_BOTTOM},
+  };
+  Send(TBM_SETLINESIZE, 0, 3);
+  Send(TBM_SETPAGESIZE, 0, 10);
+  for (const KeyCase &c : cases) {
+    SCOPED_TRACE(c.vk);
+    Send(TBM_SETPOS, 0, c.start);
+    rec.Clear();
+    Send(WM_KEYDOWN, c.vk, 1);
+    EXPECT_EQ(Pos(), c.end);
+    Send(WM_KEYUP, c.vk, LPARAM(0xC0000001));
+    EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(c.code, 0), MAKEWPARAM(TB_ENDTRACK, 0)}));
+  }
+  rec.Clear();
+  Send(WM_KEYDOWN, 'A', 1);
+  EXPECT_TRUE(Scrolls().empty());
+}
+
+// One notch of 120 is one line step; forward (positive) goes towards the minimum.
+TEST_F(Trackbar, WheelMovesOneLinePerNotch) {
+  Send(TBM_SETPOS, 0, 50);
+  Send(TBM_SETLINESIZE, 0, 2);
+  Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  EXPECT_EQ(Pos(), 48);
+  EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(TB_LINEUP, 0), MAKEWPARAM(TB_ENDTRACK, 0)}));
+  rec.Clear();
+  Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-240)), 0);
+  EXPECT_EQ(Pos(), 52);
+  EXPECT_EQ(Scrolls().size(), 3u);
+  rec.Clear();
+  Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0); // half a notch: nothing yet
+  EXPECT_EQ(Pos(), 52);
+  EXPECT_TRUE(Scrolls().empty());
+  Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0);
+  EXPECT_EQ(Pos(), 50);
+}
+
+// The channel runs from x = 8 to the client width - 8 (200 pixels here, 0..100): position 0 has
+// its thumb at x = 8, position 100 at x = 208.
+TEST_F(Trackbar, DragOfTheThumbTracksAndEnds) {
+  Send(TBM_SETPOS, 0, 0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 15));
+  EXPECT_EQ(GetCapture(), tb);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(108, 15));
+  EXPECT_EQ(Pos(), 50);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(500, 15)); // beyond the end
+  EXPECT_EQ(Pos(), 100);
+  Send(WM_LBUTTONUP, 0, MAKELPARAM(500, 15));
+  EXPECT_NE(GetCapture(), tb);
+  EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(TB_THUMBTRACK, 50), MAKEWPARAM(TB_THUMBTRACK, 100),
+                                            MAKEWPARAM(TB_THUMBPOSITION, 100), MAKEWPARAM(TB_ENDTRACK, 0)}));
+}
+
+TEST_F(Trackbar, PressBesideTheThumbPagesTowardsIt) {
+  Send(TBM_SETPOS, 0, 50);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 15));
+  Send(WM_LBUTTONUP, 0, MAKELPARAM(200, 15));
+  EXPECT_EQ(Pos(), 70);
+  EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(TB_PAGEDOWN, 0), MAKEWPARAM(TB_ENDTRACK, 0)}));
+}
+
+// The dial hands moves and releases to the trackbar when it is not dragging: with no press of the
+// trackbar's own they must change nothing.
+TEST_F(Trackbar, MovesAndReleasesWithoutItsOwnPressDoNothing) {
+  Send(TBM_SETPOS, 0, 30);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 15));
+  Send(WM_LBUTTONUP, 0, MAKELPARAM(150, 15));
+  EXPECT_EQ(Pos(), 30);
+  EXPECT_TRUE(Scrolls().empty());
+}
+
+TEST_F(Trackbar, KeepsItsFont) {
+  HFONT f = HFONT(GetStockObject(DEFAULT_GUI_FONT));
+  Send(WM_SETFONT, WPARAM(f), FALSE);
+  EXPECT_EQ(HFONT(Send(WM_GETFONT)), f);
+}
+
+} // namespace
