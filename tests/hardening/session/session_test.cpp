@@ -56,21 +56,22 @@ TEST(DemoSession, HundredAboutBoxesDragsKeysAndWheelLeaveTheLiveObjectsAsTheyWer
 }
 
 #ifdef KOLVANE_VALGRIND
-// The same session, with fewer about boxes for valgrind's pace: nothing definitely lost, and no
-// invalid access (any memcheck error makes the run fail).
+// The same session under valgrind's memcheck: nothing definitely lost, and no invalid access (any
+// memcheck error makes the run fail).
 TEST(DemoSession, ValgrindFindsNothingDefinitelyLost) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "valgrind does not run sanitizer builds";
 #endif
   std::string dir = ScratchDir("valgrind");
   std::string counts = dir + "/counts.txt", script = dir + "/session.txt", log = dir + "/memcheck.txt";
-  WriteText(script, LeakSession(counts, 10).Text());
+  WriteText(script, LeakSession(counts, 100).Text());
   DemoResult r = RunDemo({"--headless", "--script", script}, {}, 600,
                          {KOLVANE_VALGRIND, "--quiet", "--leak-check=full", "--show-leak-kinds=definite",
                           "--errors-for-leak-kinds=definite", "--error-exitcode=99", "--log-file=" + log});
   ASSERT_FALSE(r.timedOut);
   std::ifstream in(log);
   std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(fs::exists(log)) << "valgrind did not run: " << r.errors;
   EXPECT_EQ(r.status, 0) << report << r.errors;
   EXPECT_EQ(ReadCounts(counts).size(), 3u);
 }
