@@ -176,7 +176,11 @@ std::vector<uint8_t> ReadFileBytes(const std::string &path) {
 }
 
 RunResult CompileFile(const std::string &path, const std::vector<std::string> &extraArgs) {
-  std::string out = path + ".res", err = path + ".err";
+  // The outputs go to a folder of the test's own, never next to the script (it may be the source tree).
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() / ("kolvane_rc_out_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+  fs::create_directories(dir);
+  std::string out = (dir / "out.res").string(), err = (dir / "out.err").string();
   std::string cmd = std::string("'") + KOLVANE_RC + "'";
   for (const auto &a : extraArgs) cmd += " '" + a + "'";
   cmd += " -o '" + out + "' '" + path + "' 2>'" + err + "'";
