@@ -8,7 +8,11 @@ namespace w32::dlg {
 
 namespace {
 
-bool Usable(HWND c) { return IsWindowVisible(c) && IsWindowEnabled(c); }
+// By the control's own styles, so that a dialog still hidden (before WM_INITDIALOG) has tab stops.
+bool Usable(HWND c) {
+  DWORD style = DWORD(GetWindowLongA(c, GWL_STYLE));
+  return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 DWORD StyleOf(HWND c) { return DWORD(GetWindowLongA(c, GWL_STYLE)); }
 
 std::vector<HWND> Children(HWND dialog) {

@@ -17,7 +17,11 @@ std::unordered_map<HWND, std::unique_ptr<DialogState>> &States() {
   return map;
 }
 
-bool Usable(HWND c) { return IsWindowVisible(c) && IsWindowEnabled(c); }
+// By the control's own styles, so that a dialog still hidden (before WM_INITDIALOG) has tab stops.
+bool Usable(HWND c) {
+  DWORD style = DWORD(GetWindowLongA(c, GWL_STYLE));
+  return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 LRESULT ColorDefault(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));

@@ -160,9 +160,13 @@ DialogSpec KeysDialog() {
 struct DialogKeys : Dialog {
   HWND d = nullptr;
   std::vector<int> commands;
+  HWND initFocus = nullptr;
   void SetUp() override {
     test::DialogHook() = [this](HWND, UINT m, WPARAM w, LPARAM) -> INT_PTR {
-      if (m == WM_INITDIALOG) return TRUE;
+      if (m == WM_INITDIALOG) {
+        initFocus = HWND(w);
+        return TRUE;
+      }
       if (m == WM_COMMAND && HIWORD(w) == BN_CLICKED) {
         commands.push_back(LOWORD(w));
         return TRUE;
@@ -182,7 +186,11 @@ struct DialogKeys : Dialog {
   int FocusId() { return GetDlgCtrlID(GetFocus()); }
 };
 
-TEST_F(DialogKeys, InitDialogTrueFocusesTheFirstTabStop) { EXPECT_EQ(FocusId(), 10); }
+// WM_INITDIALOG names the first tab stop (the dialog is still hidden then); TRUE focuses it.
+TEST_F(DialogKeys, InitDialogTrueFocusesTheFirstTabStop) {
+  EXPECT_EQ(initFocus, GetDlgItem(d, 10));
+  EXPECT_EQ(FocusId(), 10);
+}
 
 TEST_F(DialogKeys, TabCyclesTabStopsInTemplateOrder) {
   std::vector<int> seen;
