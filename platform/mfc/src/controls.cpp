@@ -46,7 +46,7 @@ int CSliderCtrl::GetPos() const { return (int)::SendMessageA(m_hWnd, TBM_GETPOS,
 void CSliderCtrl::SetPos(int nPos) { ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos); }
 
 CToolTipCtrl::CToolTipCtrl() {}
-CToolTipCtrl::~CToolTipCtrl() { DestroyWindow(); }
+CToolTipCtrl::~CToolTipCtrl() {}  // the window goes with the CWnd base
 
 BOOL CToolTipCtrl::Create(CWnd *pParentWnd, DWORD dwStyle) {
   return CreateEx(0, TOOLTIPS_CLASSA, NULL, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,

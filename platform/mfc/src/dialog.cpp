@@ -119,3 +119,9 @@ BOOL CDialog::PreTranslateMessage(MSG *pMsg) {
   if (m_hWnd == NULL) return FALSE;
   return ::IsDialogMessageA(m_hWnd, pMsg);
 }
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void *pExtra, void *pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinThread *pThread = AfxGetThread();
+  return pThread != NULL && pThread->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}

@@ -54,16 +54,10 @@ public:
     m_permanent.emplace(h, p);
     return true;
   }
-  void RemoveHandle(H h) { m_permanent.erase(h); }
   // Removes h only while it still names p.
   void RemovePermanent(H h, T *p) {
     auto it = m_permanent.find(h);
     if (it != m_permanent.end() && it->second == p) m_permanent.erase(it);
-  }
-  bool IsTemporary(const T *p) const {
-    for (const auto &entry : m_temporary)
-      if (entry.second == p) return true;
-    return false;
   }
 
   // The wrappers let go of their handles before they go, so that no handle is destroyed.

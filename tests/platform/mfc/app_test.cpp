@@ -123,4 +123,31 @@ TEST_F(AppTest, MessageBoxIsCaptionedWithTheApplicationsTitleAndOwnedByTheMainWi
   mainWnd.Detach();
 }
 
+class CHelpApp : public CWinApp {
+public:
+  int nHelp = 0;
+  afx_msg void OnHelpCommand() { ++nHelp; }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
+  ON_COMMAND(ID_HELP, OnHelpCommand)
+END_MESSAGE_MAP()
+
+// A command that no entry of the dialog takes reaches the application's map; one the dialog
+// takes does not.
+TEST_F(AppTest, DialogCommandsGoOnToTheApplication) {
+  CHelpApp app;
+  struct CProbeDlg : CDialog {
+    CProbeDlg() : CDialog(IDD_FIXTURE) {}
+    BOOL OnInitDialog() override {
+      CDialog::OnInitDialog();
+      SendMessage(WM_COMMAND, ID_HELP);
+      SendMessage(WM_COMMAND, IDCANCEL);
+      return TRUE;
+    }
+  } probe;
+  EXPECT_EQ(probe.DoModal(), IDCANCEL);
+  EXPECT_EQ(app.nHelp, 1);
+}
+
 } // namespace

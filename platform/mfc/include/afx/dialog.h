@@ -21,6 +21,8 @@ public:
   // Runs the data exchange in the loading direction; TRUE lets the dialog manager set the focus.
   virtual BOOL OnInitDialog();
   virtual BOOL PreTranslateMessage(MSG *pMsg);
+  // Commands that no entry of the dialog takes go on to the application object's map.
+  virtual BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra, void *pHandlerInfo);
 
   LPCTSTR m_lpszTemplateName;
   UINT m_nIDHelp;
