@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
+#include <tuple>
 
 namespace w32::gdi {
 namespace {
@@ -78,6 +80,25 @@ bool Locate(const char *family, LONG weight, bool italic, FaceRequest &out) {
   return found;
 }
 
+// Fontconfig's answer depends only on the family, the weight class and the slant asked for, and
+// its configuration does not change while the program runs: each question is asked once.
+bool LocateCached(const char *family, LONG weight, bool italic, FaceRequest &out) {
+  struct Answer {
+    bool found = false;
+    FaceRequest req;
+  };
+  static std::map<std::tuple<std::string, int, bool>, Answer> answers;
+  auto key = std::make_tuple(std::string(family), FcWeightOf(weight), italic);
+  auto it = answers.find(key);
+  if (it == answers.end()) {
+    Answer a;
+    a.found = Locate(family, weight, italic, a.req);
+    it = answers.emplace(std::move(key), a).first;
+  }
+  if (it->second.found) out = it->second.req;
+  return it->second.found;
+}
+
 } // namespace
 
 std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
@@ -88,7 +109,7 @@ std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
     if (EqualNoCase(face, s.windowsFace)) family = s.family;
 
   FaceRequest req;
-  if (!Locate(family, lf.lfWeight, lf.lfItalic != 0, req)) return nullptr;
+  if (!LocateCached(family, lf.lfWeight, lf.lfItalic != 0, req)) return nullptr;
   // Negative heights give the character (em) height, positive ones the cell height, 0 a default.
   int64_t h = lf.lfHeight;
   if (h == 0) h = -12;
