@@ -77,9 +77,11 @@ bool CreateControl(HWND dialog, HINSTANCE inst, const ItemTemplate &it, const Di
                              h, dialog, reinterpret_cast<HMENU>(intptr_t(int(it.id))), inst, extra);
   if (!ctl) return false;
   SendMessageA(ctl, WM_SETFONT, WPARAM(s.font), FALSE);
-  // An icon static names its icon resource by ordinal; it takes the icon's size.
+  // An icon static names its icon resource by ordinal; it takes the icon's size. Without an
+  // instance the resources are the program's own (NULL would mean the stock icons).
+  HINSTANCE res = inst ? inst : GetModuleHandleA(nullptr);
   if (it.title.isOrdinal && it.className == "Static" && (it.style & SS_TYPEMASK) == SS_ICON)
-    if (HICON icon = LoadIconA(inst, MAKEINTRESOURCEA(it.title.ordinal)))
+    if (HICON icon = LoadIconA(res, MAKEINTRESOURCEA(it.title.ordinal)))
       SendMessageA(ctl, STM_SETICON, WPARAM(icon), 0);
   return true;
 }

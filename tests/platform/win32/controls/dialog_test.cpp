@@ -271,6 +271,32 @@ TEST_F(Dialog, InitDialogFalseKeepsTheProceduresFocus) {
   DestroyWindow(d);
 }
 
+// What a dialog procedure answers to a colour query is the brush itself, not DWLP_MSGRESULT; a
+// static of the dialog paints with it.
+TEST_F(Dialog, ProceduresColourAnswerIsTheBrush) {
+  HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+  test::DialogHook() = [green](HWND, UINT m, WPARAM w, LPARAM) -> INT_PTR {
+    if (m == WM_INITDIALOG) return TRUE;
+    if (m == WM_CTLCOLORSTATIC) return INT_PTR(green);
+    return FALSE;
+  };
+  DialogSpec spec = KeysDialog();
+  spec.style |= WS_VISIBLE;
+  TemplateBytes t(spec);
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
+  ASSERT_TRUE(d);
+  HWND s = GetDlgItem(d, 11);
+  EXPECT_EQ(HBRUSH(SendMessageA(d, WM_CTLCOLORSTATIC, 0, LPARAM(s))), green);
+  UpdateWindow(s);
+  HDC dc = GetDC(s);
+  RECT r;
+  GetClientRect(s, &r);
+  EXPECT_EQ(GetPixel(dc, r.right - 1, r.bottom - 1), RGB(0, 255, 0));
+  ReleaseDC(s, dc);
+  DestroyWindow(d);
+  DeleteObject(green);
+}
+
 // The modal loop: owner disabled while it runs, WM_INITDIALOG's lParam is the caller's, Enter
 // from a person's keyboard ends it with EndDialog's value, and the owner gets its input back.
 TEST_F(Dialog, ModalLoopDisablesTheOwnerAndReturnsTheResult) {
