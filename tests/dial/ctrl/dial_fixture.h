@@ -49,6 +49,17 @@ inline void FreeTemporaries()
 	AfxUnlockTempMaps(TRUE);
 }
 
+// Wine's trackbar ignores the wheel, which the stand-in's and Windows' own turn into steps.
+inline bool RunningOnWine()
+{
+#ifdef _WIN32
+	HMODULE hNtdll = ::GetModuleHandleA("ntdll.dll");
+	return hNtdll != NULL && ::GetProcAddress(hNtdll, "wine_get_version") != NULL;
+#else
+	return false;
+#endif
+}
+
 inline LPARAM ClientPoint(int x, int y)
 {
 	return MAKELPARAM(x, y);
@@ -92,7 +103,8 @@ public:
 		MSG msg;
 		while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
 		{
-			if (msg.message == WM_PAINT)
+			// A real system also moves the pointer of its own accord (one after every capture ends).
+			if (msg.message == WM_PAINT || msg.message == WM_MOUSEMOVE)
 			{
 				::DispatchMessageA(&msg);
 				continue;

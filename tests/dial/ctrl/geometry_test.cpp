@@ -46,7 +46,10 @@ TEST(KolvaneCtrlGeometry, CentreRadiusAndRegionFollowTheSize)
 		HRGN hWindow = ::CreateRectRgn(0, 0, 0, 0);
 		ASSERT_NE(::GetWindowRgn(a.w.trackbar, hWindow), ERROR);
 		HRGN hCircle = ::CreateEllipticRgn(0, 0, c.side, c.side);
-		EXPECT_TRUE(::EqualRgn(hWindow, hCircle));
+		// Same area, whatever the bands: Wine compares the rectangles as stored, merged or not.
+		HRGN hDiff = ::CreateRectRgn(0, 0, 0, 0);
+		EXPECT_EQ(::CombineRgn(hDiff, hWindow, hCircle, RGN_XOR), NULLREGION);
+		::DeleteObject(hDiff);
 		// Outside the square (the strip beside it) nothing belongs to the dial.
 		EXPECT_FALSE(::PtInRegion(hWindow, c.side + 5, c.side / 2));
 		::DeleteObject(hWindow);
