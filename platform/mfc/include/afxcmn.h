@@ -43,14 +43,8 @@ public:
   // A tooltip window owned by pParentWnd.
   virtual BOOL Create(CWnd *pParentWnd, DWORD dwStyle = 0);
 
-  void Activate(BOOL bActivate);
   // nIDTool 0 makes pWnd itself the tool; else the tool is the rectangle nIDTool of pWnd.
   BOOL AddTool(CWnd *pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = NULL, UINT_PTR nIDTool = 0);
-  BOOL AddTool(CWnd *pWnd, UINT nIDText, LPCRECT lpRectTool = NULL, UINT_PTR nIDTool = 0);
-  void DelTool(CWnd *pWnd, UINT_PTR nIDTool = 0);
-  void UpdateTipText(LPCTSTR lpszText, CWnd *pWnd, UINT_PTR nIDTool = 0);
-  void SetToolRect(CWnd *pWnd, UINT_PTR nIDTool, LPCRECT lpRect);
-  void SetDelayTime(UINT nDelay);
   void RelayEvent(LPMSG lpMsg);
 
 protected:

@@ -73,16 +73,6 @@ BOOL CWinApp::Enable3dControls() { return TRUE; }
 
 void CWinApp::OnHelp() {}
 
-HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const {
-  return ::LoadIconA(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
-}
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
-HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIconA(NULL, lpszIconName); }
-HCURSOR CWinApp::LoadCursor(LPCTSTR lpszResourceName) const {
-  return ::LoadCursorA(AfxFindResourceHandle(lpszResourceName, RT_GROUP_CURSOR), lpszResourceName);
-}
-HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursorA(NULL, lpszCursorName); }
 
 // The names come from the program's file: "C:\dir\Program.exe" gives "Program".
 void AfxSetAppNames(CWinApp *pApp) {

@@ -13,11 +13,6 @@ CScrollBar::CScrollBar() {}
 
 CStatic::CStatic() {}
 CStatic::~CStatic() {}
-BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd, UINT nID) {
-  return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
-}
-HICON CStatic::SetIcon(HICON hIcon) { return (HICON)::SendMessageA(m_hWnd, STM_SETICON, (WPARAM)hIcon, 0); }
-HICON CStatic::GetIcon() const { return (HICON)::SendMessageA(m_hWnd, STM_GETICON, 0, 0); }
 
 CSliderCtrl::CSliderCtrl() {}
 CSliderCtrl::~CSliderCtrl() {}
@@ -67,7 +62,6 @@ void CToolTipCtrl::FillInToolInfo(TOOLINFO &ti, CWnd *pWnd, UINT_PTR nIDTool) co
   }
 }
 
-void CToolTipCtrl::Activate(BOOL bActivate) { ::SendMessageA(m_hWnd, TTM_ACTIVATE, bActivate, 0); }
 
 BOOL CToolTipCtrl::AddTool(CWnd *pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
   if (pWnd == NULL || m_hWnd == NULL) return FALSE;
@@ -78,36 +72,8 @@ BOOL CToolTipCtrl::AddTool(CWnd *pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
   return (BOOL)::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, (LPARAM)&ti);
 }
 
-BOOL CToolTipCtrl::AddTool(CWnd *pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
-  if (pWnd == NULL || m_hWnd == NULL) return FALSE;
-  TOOLINFO ti;
-  FillInToolInfo(ti, pWnd, nIDTool);
-  if (lpRectTool != NULL) ti.rect = *lpRectTool;
-  ti.hinst = AfxGetResourceHandle();
-  ti.lpszText = (LPSTR)MAKEINTRESOURCE(nIDText);
-  return (BOOL)::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, (LPARAM)&ti);
-}
 
-void CToolTipCtrl::DelTool(CWnd *pWnd, UINT_PTR nIDTool) {
-  TOOLINFO ti;
-  FillInToolInfo(ti, pWnd, nIDTool);
-  ::SendMessageA(m_hWnd, TTM_DELTOOLA, 0, (LPARAM)&ti);
-}
 
-void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd *pWnd, UINT_PTR nIDTool) {
-  TOOLINFO ti;
-  FillInToolInfo(ti, pWnd, nIDTool);
-  ti.lpszText = (LPSTR)lpszText;
-  ::SendMessageA(m_hWnd, TTM_UPDATETIPTEXTA, 0, (LPARAM)&ti);
-}
 
-void CToolTipCtrl::SetToolRect(CWnd *pWnd, UINT_PTR nIDTool, LPCRECT lpRect) {
-  TOOLINFO ti;
-  FillInToolInfo(ti, pWnd, nIDTool);
-  if (lpRect != NULL) ti.rect = *lpRect;
-  ::SendMessageA(m_hWnd, TTM_NEWTOOLRECTA, 0, (LPARAM)&ti);
-}
-
-void CToolTipCtrl::SetDelayTime(UINT nDelay) { ::SendMessageA(m_hWnd, TTM_SETDELAYTIME, 0, (LPARAM)nDelay); }
 
 void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { ::SendMessageA(m_hWnd, TTM_RELAYEVENT, 0, (LPARAM)lpMsg); }

@@ -50,7 +50,6 @@ BOOL CGdiObject::DeleteObject() {
 
 int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectA(m_hObject, nCount, lpObject); }
 
-BOOL CGdiObject::CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
 
 CPen::CPen() {}
 CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
@@ -63,7 +62,6 @@ CBrush::CBrush() {}
 CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
 CBrush *PASCAL CBrush::FromHandle(HBRUSH hBrush) { return GdiFromHandle<CBrush>(hBrush); }
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-BOOL CBrush::CreateSysColorBrush(int nIndex) { return Attach(::GetSysColorBrush(nIndex)); }
 
 CFont::CFont() {}
 CFont *PASCAL CFont::FromHandle(HFONT hFont) { return GdiFromHandle<CFont>(hFont); }
@@ -79,10 +77,6 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC *pDC, int nWidth, int nHeight) {
   if (pDC == NULL) return FALSE;
   return Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
-BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void *lpBits) {
-  return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
-}
-int CBitmap::GetBitmap(BITMAP *pBitMap) { return ::GetObjectA(m_hObject, sizeof(BITMAP), pBitMap); }
 
 CRgn::CRgn() {}
 CRgn *PASCAL CRgn::FromHandle(HRGN hRgn) { return GdiFromHandle<CRgn>(hRgn); }
@@ -90,18 +84,3 @@ BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::Creat
 BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
 BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
 BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT lpRect) { return Attach(::CreateEllipticRgnIndirect(lpRect)); }
-int CRgn::CombineRgn(CRgn *pRgn1, CRgn *pRgn2, int nCombineMode) {
-  return ::CombineRgn((HRGN)m_hObject, pRgn1 == NULL ? NULL : (HRGN)pRgn1->m_hObject,
-                      pRgn2 == NULL ? NULL : (HRGN)pRgn2->m_hObject, nCombineMode);
-}
-int CRgn::CopyRgn(CRgn *pRgnSrc) {
-  return ::CombineRgn((HRGN)m_hObject, pRgnSrc == NULL ? NULL : (HRGN)pRgnSrc->m_hObject, NULL, RGN_COPY);
-}
-int CRgn::OffsetRgn(int x, int y) { return ::OffsetRgn((HRGN)m_hObject, x, y); }
-int CRgn::OffsetRgn(POINT point) { return ::OffsetRgn((HRGN)m_hObject, point.x, point.y); }
-int CRgn::GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox((HRGN)m_hObject, lpRect); }
-BOOL CRgn::PtInRegion(int x, int y) const { return ::PtInRegion((HRGN)m_hObject, x, y); }
-BOOL CRgn::PtInRegion(POINT point) const { return ::PtInRegion((HRGN)m_hObject, point.x, point.y); }
-BOOL CRgn::EqualRgn(CRgn *pRgn) const {
-  return pRgn != NULL && ::EqualRgn((HRGN)m_hObject, (HRGN)pRgn->m_hObject);
-}

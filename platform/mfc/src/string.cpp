@@ -165,9 +165,6 @@ TCHAR CString::GetAt(int nIndex) const {
   return (nIndex >= 0 && nIndex < m_nDataLength) ? m_pchData[nIndex] : '\0';
 }
 
-void CString::SetAt(int nIndex, TCHAR ch) {
-  if (nIndex >= 0 && nIndex < m_nDataLength) m_pchData[nIndex] = ch;
-}
 
 int CString::Compare(LPCSTR lpsz) const { return strcmp(m_pchData, lpsz == NULL ? "" : lpsz); }
 
@@ -207,28 +204,9 @@ int CString::ReverseFind(TCHAR ch) const {
   return p == NULL ? -1 : (int)(p - m_pchData);
 }
 
-void CString::MakeUpper() {
-  for (int i = 0; i < m_nDataLength; ++i) m_pchData[i] = (char)toupper((unsigned char)m_pchData[i]);
-}
 
-void CString::MakeLower() {
-  for (int i = 0; i < m_nDataLength; ++i) m_pchData[i] = (char)tolower((unsigned char)m_pchData[i]);
-}
 
-void CString::TrimLeft() {
-  int n = 0;
-  while (n < m_nDataLength && isspace((unsigned char)m_pchData[n])) ++n;
-  if (n > 0) *this = Mid(n);
-}
 
-void CString::TrimRight() {
-  int n = m_nDataLength;
-  while (n > 0 && isspace((unsigned char)m_pchData[n - 1])) --n;
-  if (n < m_nDataLength) {
-    m_pchData[n] = '\0';
-    m_nDataLength = n;
-  }
-}
 
 LPSTR CString::GetBuffer(int nMinBufLength) {
   if (nMinBufLength < m_nDataLength) nMinBufLength = m_nDataLength;
@@ -245,13 +223,6 @@ void CString::ReleaseBuffer(int nNewLength) {
   m_nDataLength = nNewLength;
 }
 
-LPSTR CString::GetBufferSetLength(int nNewLength) {
-  if (nNewLength < 0) nNewLength = 0;
-  GetBuffer(nNewLength);
-  m_pchData[nNewLength] = '\0';
-  m_nDataLength = nNewLength;
-  return m_pchData;
-}
 
 BOOL operator==(const CString &s1, const CString &s2) { return s1.Compare(s2) == 0; }
 BOOL operator==(const CString &s1, LPCSTR s2) { return s1.Compare(s2) == 0; }

@@ -64,11 +64,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd *pParent) {
-  if (pParent == NULL) return FALSE;
-  HWND hWndControl = ::GetDlgItem(pParent->m_hWnd, (int)nID);
-  return hWndControl != NULL && SubclassWindow(hWndControl);
-}
 
 HWND CWnd::UnsubclassWindow() {
   if (m_hWnd == NULL) return NULL;

@@ -179,15 +179,7 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return FALSE;
 }
 
-BOOL PASCAL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT *pResult) {
-  CWnd *pWnd = FromHandlePermanent(hWndChild);
-  return pWnd != NULL && pWnd->SendChildNotifyLastMsg(pResult);
-}
 
-BOOL CWnd::SendChildNotifyLastMsg(LRESULT *pResult) {
-  const MSG &msg = afx::GetThreadState().m_lastSentMsg;
-  return OnChildNotify(msg.message, msg.wParam, msg.lParam, pResult);
-}
 
 BOOL CWnd::PreTranslateMessage(MSG *pMsg) { return FALSE; }
 

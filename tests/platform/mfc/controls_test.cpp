@@ -126,11 +126,11 @@ TEST_F(ControlsTest, SystemMenuWrapperAppendsToTheWindowsMenu) {
   ASSERT_NE(framed, nullptr);
   CMenu *pMenu = CMenu::FromHandle(GetSystemMenu(framed, FALSE));
   ASSERT_NE(pMenu, nullptr);
-  UINT nBefore = pMenu->GetMenuItemCount();
+  int nBefore = GetMenuItemCount(pMenu->m_hMenu);
   EXPECT_TRUE(pMenu->AppendMenu(MF_SEPARATOR));
   EXPECT_TRUE(pMenu->AppendMenu(MF_STRING, 0x10, "Inf&o"));
-  EXPECT_EQ(pMenu->GetMenuItemCount(), nBefore + 2);
-  EXPECT_EQ(pMenu->GetMenuItemID(nBefore + 1), 0x10u);
+  EXPECT_EQ(GetMenuItemCount(pMenu->m_hMenu), nBefore + 2);
+  EXPECT_EQ(GetMenuItemID(pMenu->m_hMenu, nBefore + 1), 0x10u);
   EXPECT_EQ(CMenu::FromHandle(NULL), nullptr);
   AfxLockTempMaps();
   AfxUnlockTempMaps(TRUE);  // the temporary wrapper goes, the menu stays

@@ -103,7 +103,7 @@ TEST_F(GdiTest, FillSolidRectPaintsTheRectangleAndKeepsTheBackgroundColour) {
   EXPECT_EQ(mem.GetPixel(5, 4), RGB(10, 200, 30));
   EXPECT_EQ(mem.GetPixel(6, 4), RGB(0, 0, 0));  // right and bottom edges are outside
   EXPECT_EQ(mem.GetPixel(5, 5), RGB(0, 0, 0));
-  EXPECT_EQ(mem.GetBkColor(), RGB(9, 9, 9));
+  EXPECT_EQ(GetBkColor(mem.m_hDC), RGB(9, 9, 9));
 
   // Window origin: logical (100, 100) is the bitmap's (0, 0).
   mem.SetWindowOrg(100, 100);

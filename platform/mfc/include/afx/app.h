@@ -53,12 +53,6 @@ public:
   // Kept for programs written for the three-dimensional look; it is always on.
   BOOL Enable3dControls();
 
-  HICON LoadIcon(LPCTSTR lpszResourceName) const;
-  HICON LoadIcon(UINT nIDResource) const;
-  HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
-  HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
-  HCURSOR LoadCursor(UINT nIDResource) const;
-  HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
 
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 

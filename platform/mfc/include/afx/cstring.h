@@ -39,7 +39,6 @@ public:
   // Out-of-range indexes read as 0 and writes to them are ignored.
   TCHAR GetAt(int nIndex) const;
   TCHAR operator[](int nIndex) const { return GetAt(nIndex); }
-  void SetAt(int nIndex, TCHAR ch);
 
   int Compare(LPCSTR lpsz) const;
   int CompareNoCase(LPCSTR lpsz) const;
@@ -53,10 +52,6 @@ public:
   int Find(LPCSTR lpszSub) const;
   int ReverseFind(TCHAR ch) const;
 
-  void MakeUpper();
-  void MakeLower();
-  void TrimLeft();
-  void TrimRight();
 
   // The C run-time's printf conversions; the arguments must match the format.
   void AFX_CDECL Format(LPCSTR lpszFormat, ...);
@@ -70,7 +65,6 @@ public:
   // (-1: up to the terminator).
   LPSTR GetBuffer(int nMinBufLength);
   void ReleaseBuffer(int nNewLength = -1);
-  LPSTR GetBufferSetLength(int nNewLength);
 
 private:
   void Assign(LPCSTR lpch, int nLength);

@@ -27,7 +27,6 @@ public:
   HGDIOBJ Detach();
   BOOL DeleteObject();
   int GetObject(int nCount, LPVOID lpObject) const;
-  BOOL CreateStockObject(int nIndex);
 };
 
 class CPen : public CGdiObject {
@@ -49,7 +48,6 @@ public:
   explicit CBrush(COLORREF crColor);
   static CBrush *PASCAL FromHandle(HBRUSH hBrush);
   BOOL CreateSolidBrush(COLORREF crColor);
-  BOOL CreateSysColorBrush(int nIndex);
   operator HBRUSH() const { return (HBRUSH)(m_hObject); }
 };
 
@@ -71,8 +69,6 @@ public:
   CBitmap();
   static CBitmap *PASCAL FromHandle(HBITMAP hBitmap);
   BOOL CreateCompatibleBitmap(class CDC *pDC, int nWidth, int nHeight);
-  BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void *lpBits);
-  int GetBitmap(BITMAP *pBitMap);
   operator HBITMAP() const { return (HBITMAP)(m_hObject); }
 };
 
@@ -86,14 +82,6 @@ public:
   BOOL CreateRectRgnIndirect(LPCRECT lpRect);
   BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2);
   BOOL CreateEllipticRgnIndirect(LPCRECT lpRect);
-  int CombineRgn(CRgn *pRgn1, CRgn *pRgn2, int nCombineMode);
-  int CopyRgn(CRgn *pRgnSrc);
-  int OffsetRgn(int x, int y);
-  int OffsetRgn(POINT point);
-  int GetRgnBox(LPRECT lpRect) const;
-  BOOL PtInRegion(int x, int y) const;
-  BOOL PtInRegion(POINT point) const;
-  BOOL EqualRgn(CRgn *pRgn) const;
   operator HRGN() const { return (HRGN)(m_hObject); }
 };
 
@@ -117,9 +105,6 @@ public:
   HDC Detach();
   BOOL DeleteDC();
   BOOL CreateCompatibleDC(CDC *pDC);
-  int SaveDC();
-  BOOL RestoreDC(int nSavedDC);
-  int GetDeviceCaps(int nIndex) const;
 
   // Each returns the object that was selected before, as a wrapper (possibly a temporary one),
   // or NULL when the selection failed.
@@ -129,56 +114,33 @@ public:
   virtual CFont *SelectObject(CFont *pFont);
   CBitmap *SelectObject(CBitmap *pBitmap);
   CGdiObject *SelectObject(CGdiObject *pObject);
-  int SelectObject(CRgn *pRgn);  // a region type, as SelectClipRgn returns it
 
   COLORREF SetTextColor(COLORREF crColor);
-  COLORREF GetTextColor() const;
   COLORREF SetBkColor(COLORREF crColor);
   COLORREF GetBkColor() const;
   int SetBkMode(int nBkMode);
-  int GetBkMode() const;
-  UINT SetTextAlign(UINT nFlags);
 
   CPoint SetWindowOrg(int x, int y);
   CPoint SetWindowOrg(POINT point);
-  CPoint GetWindowOrg() const;
-  CPoint SetViewportOrg(int x, int y);
-  CPoint SetViewportOrg(POINT point);
-  CPoint GetViewportOrg() const;
 
   int GetClipBox(LPRECT lpRect) const;
-  int SelectClipRgn(CRgn *pRgn);
-  int IntersectClipRect(int x1, int y1, int x2, int y2);
-  int IntersectClipRect(LPCRECT lpRect);
 
-  COLORREF SetPixel(int x, int y, COLORREF crColor);
-  COLORREF SetPixel(POINT point, COLORREF crColor);
   BOOL SetPixelV(int x, int y, COLORREF crColor);
   BOOL SetPixelV(POINT point, COLORREF crColor);
   COLORREF GetPixel(int x, int y) const;
   COLORREF GetPixel(POINT point) const;
 
-  void FillRect(LPCRECT lpRect, CBrush *pBrush);
-  void FrameRect(LPCRECT lpRect, CBrush *pBrush);
   void FillSolidRect(LPCRECT lpRect, COLORREF clr);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
   BOOL FillRgn(CRgn *pRgn, CBrush *pBrush);
   BOOL Ellipse(int x1, int y1, int x2, int y2);
   BOOL Ellipse(LPCRECT lpRect);
-  BOOL Rectangle(int x1, int y1, int x2, int y2);
-  BOOL Rectangle(LPCRECT lpRect);
-  BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC *pSrcDC, int xSrc, int ySrc, DWORD dwRop);
 
   virtual BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
   BOOL TextOut(int x, int y, const CString &str);
-  virtual BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount,
-                          LPINT lpDxWidths);
-  virtual int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
-  int DrawText(const CString &str, LPRECT lpRect, UINT nFormat);
   CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
   CSize GetTextExtent(const CString &str) const;
-  BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
   BOOL DrawIcon(int x, int y, HICON hIcon);
   BOOL DrawIcon(POINT point, HICON hIcon);

@@ -75,7 +75,6 @@ public:
   // Attaches, calls PreSubclassWindow, then routes the window through AfxWndProc and keeps its
   // previous procedure for Default.
   BOOL SubclassWindow(HWND hWnd);
-  BOOL SubclassDlgItem(UINT nID, CWnd *pParent);
   HWND UnsubclassWindow();
 
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
@@ -114,18 +113,12 @@ public:
   // Styles and identity.
   DWORD GetStyle() const;
   DWORD GetExStyle() const;
-  BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
   int GetDlgCtrlID() const;
-  int SetDlgCtrlID(int nID);
 
   // Relatives.
   CWnd *GetParent() const;
-  CWnd *GetOwner() const;
-  CWnd *GetTopLevelParent() const;
   CWnd *GetDlgItem(int nID) const;
-  CWnd *GetWindow(UINT nCmd) const;
   CWnd *ChildWindowFromPoint(POINT point) const;
-  BOOL IsChild(const CWnd *pWnd) const;
   CMenu *GetSystemMenu(BOOL bRevert) const;
 
   // Geometry.
@@ -135,47 +128,32 @@ public:
   void ClientToScreen(LPRECT lpRect) const;
   void ScreenToClient(LPPOINT lpPoint) const;
   void ScreenToClient(LPRECT lpRect) const;
-  void MapWindowPoints(CWnd *pwndTo, LPPOINT lpPoint, UINT nCount) const;
-  void MapWindowPoints(CWnd *pwndTo, LPRECT lpRect) const;
   void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
   BOOL SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
-  int GetWindowRgn(HRGN hRgn) const;
 
   // State.
   BOOL ShowWindow(int nCmdShow);
   BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
-  BOOL IsZoomed() const;
   BOOL EnableWindow(BOOL bEnable = TRUE);
   BOOL IsWindowEnabled() const;
-  HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-  HICON GetIcon(BOOL bBigIcon) const;
 
   // Input.
   CWnd *SetFocus();
   static CWnd *PASCAL GetFocus();
   CWnd *SetCapture();
-  static CWnd *PASCAL GetCapture();
-  static CWnd *PASCAL GetActiveWindow();
-  CWnd *SetActiveWindow();
-  BOOL SetForegroundWindow();
 
   // Painting.
   CDC *GetDC();
-  CDC *GetWindowDC();
   int ReleaseDC(CDC *pDC);
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-  void InvalidateRgn(CRgn *pRgn, BOOL bErase = TRUE);
-  void ValidateRect(LPCRECT lpRect);
   void UpdateWindow();
   BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, CRgn *prgnUpdate = NULL,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-  BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
 
-  int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, UINT nType = MB_OK);
 
   // Passes the current message to the window's original procedure.
   LRESULT Default();
@@ -187,8 +165,6 @@ public:
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult);
   BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult);
   // Passes the current message back to the child window it is about, if that is a permanent one.
-  static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT *pResult = NULL);
-  BOOL SendChildNotifyLastMsg(LRESULT *pResult = NULL);
 
   virtual void PostNcDestroy();
 
@@ -280,9 +256,6 @@ class CStatic : public CWnd {
 public:
   CStatic();
   virtual ~CStatic();
-  virtual BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd, UINT nID = 0xffff);
-  HICON SetIcon(HICON hIcon);
-  HICON GetIcon() const;
 };
 
 #endif
