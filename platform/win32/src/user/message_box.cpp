@@ -145,6 +145,8 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   HGDIOBJ old = SelectObject(dc, font);
   RECT tr{0, 0, dlg::kMaxTextPx, 0};
   DrawTextA(dc, text.c_str(), int(text.size()), &tr, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  SIZE cap{0, 0}; // the caption fits too, beside the close box
+  GetTextExtentPoint32A(dc, caption.c_str(), int(caption.size()), &cap);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
@@ -159,7 +161,8 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   int textY = margin + (bodyH - textH) / 2;
   int n = int(buttons.size());
   int rowW = n * btnW + (n - 1) * gap;
-  int width = std::max(textX + textW + margin, rowW + 2 * margin);
+  int captionW = duX(cap.cx + cap.cx / 5 + GetSystemMetrics(SM_CXSIZE) + 16);
+  int width = std::max({textX + textW + margin, rowW + 2 * margin, captionW});
   int height = margin + bodyH + margin + btnH + margin;
 
   dlg::TemplateWriter w;
