@@ -143,9 +143,10 @@ Region Region::FromEllipse(const RECT &box) {
   if (!gdi::EllipseBoxUsable(box)) return g;
   size_t last = SIZE_MAX;
   std::vector<Span> row(1);
+  gdi::EllipseRowWalker walk(box);
   for (LONG y = box.top; y < box.bottom; ++y) {
     LONG x0, x1;
-    if (!gdi::EllipseRowSpan(box, y, x0, x1)) continue;
+    if (!walk.Row(y, x0, x1)) continue;
     row[0] = {x0, x1};
     AppendBand(g.rects_, last, y, y + 1, row);
   }

@@ -59,9 +59,10 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   RECT rows = Intersection(ToSurface(*dc, box), dc->clipBox);
   if (IsEmpty(rows)) return TRUE;
   RECT inner{box.left + p.penWidth, box.top + p.penWidth, box.right - p.penWidth, box.bottom - p.penWidth};
+  EllipseRowWalker walk(box);
   for (LONG sy = rows.top; sy < rows.bottom; ++sy) {
     LONG y = LONG(sy - oy), a, b;
-    if (!EllipseRowSpan(box, y, a, b)) continue;
+    if (!walk.Row(y, a, b)) continue;
     LONG ia = b, ib = b; // interior [ia, ib)
     if (p.pen && p.penWidth == 1) {
       LONG a1, b1, a2, b2;
