@@ -124,6 +124,37 @@ TEST_F(DialogTest, SavingReadsBackThePositionTheTrackbarClamped) {
   EXPECT_EQ(nSaved, 100);  // the trackbar's default range is 0..100
 }
 
+TEST_F(DialogTest, QuitEndsTheLoopWithMinusOneAndIsLeftForTheOuterLoop) {
+  CFixtureDlg dlg;
+  dlg.onInit = [](CFixtureDlg &) { PostQuitMessage(5); };
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 5u);
+}
+
+// Something other than EndDialog destroys the window: the loop ends instead of waiting forever.
+class CDoomedDlg : public CFixtureDlg {
+public:
+  afx_msg LRESULT OnApp(WPARAM, LPARAM) {
+    ::DestroyWindow(m_hWnd);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CDoomedDlg, CFixtureDlg)
+  ON_MESSAGE(WM_APP, OnApp)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, WindowDestroyedUnderTheLoopEndsItWithMinusOne) {
+  CDoomedDlg dlg;
+  dlg.onInit = [](CFixtureDlg &d) { d.PostMessage(WM_APP); };
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);
+}
+
 TEST_F(DialogTest, MissingItemFailsTheExchangeWithoutAttaching) {
   struct CBadDlg : CFixtureDlg {
     CSliderCtrl m_missing;

@@ -39,9 +39,7 @@ struct AFX_CTLCOLOR {
 #define WF_MODALLOOP 0x0008
 #define WF_CONTINUEMODAL 0x0010
 
-// RunModalLoop flags.
-#define MLF_NOIDLEMSG 0x0001
-#define MLF_NOKICKIDLE 0x0002
+// RunModalLoop flags: show the window when it is not visible yet.
 #define MLF_SHOWONIDLE 0x0004
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
