@@ -166,6 +166,34 @@ TEST_F(Trackbar, MovesAndReleasesWithoutItsOwnPressDoNothing) {
   EXPECT_TRUE(Scrolls().empty());
 }
 
+// Standing alone it paints a raised thumb that follows the position along the channel (x = 8 for
+// the minimum to x = 208 for the maximum here), and a dotted frame while it has the focus.
+TEST_F(Trackbar, PaintsTheThumbAtThePosition) {
+  auto pixel = [&](int x, int y) {
+    UpdateWindow(tb);
+    HDC dc = GetDC(tb);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(tb, dc);
+    return c;
+  };
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
+  for (LONG pos : {0, 50, 100}) {
+    SCOPED_TRACE(pos);
+    Send(TBM_SETPOS, TRUE, pos);
+    int centre = 8 + pos * 2, left = -1, right = -1;
+    for (int x = 0; x < 216; ++x) { // a row through the thumb above the channel
+      COLORREF c = pixel(x, 8);
+      if (c == light && left < 0) left = x;
+      if (c == dark) right = x;
+    }
+    EXPECT_EQ(left, centre - 5);
+    EXPECT_EQ(right, centre + 5);
+  }
+  EXPECT_NE(pixel(0, 0), GetSysColor(COLOR_WINDOWTEXT));
+  SetFocus(tb);
+  EXPECT_EQ(pixel(0, 0), GetSysColor(COLOR_WINDOWTEXT));
+}
+
 TEST_F(Trackbar, KeepsItsFont) {
   HFONT f = HFONT(GetStockObject(DEFAULT_GUI_FONT));
   Send(WM_SETFONT, WPARAM(f), FALSE);
