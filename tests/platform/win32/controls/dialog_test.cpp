@@ -8,13 +8,13 @@
 
 namespace {
 
-using test::DialogSpec;
-using test::ItemSpec;
+using test::DialogDef;
+using test::ItemDef;
 using test::TemplateBytes;
 
 // The main dialog's shape: an extended template in 8 point "MS Sans Serif".
-DialogSpec MainLike() {
-  DialogSpec d;
+DialogDef MainLike() {
+  DialogDef d;
   d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
   d.cx = 177, d.cy = 105;
   d.caption = "KolvaneCtrlDemo";
@@ -69,9 +69,9 @@ TEST_F(Dialog, TemplateLaysOutInPixelsOfTheBaseUnits) {
   EXPECT_LE(by, 15);
   for (bool extended : {true, false}) {
     SCOPED_TRACE(extended ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
-    DialogSpec spec = MainLike();
-    spec.extended = extended;
-    TemplateBytes t(spec);
+    DialogDef def = MainLike();
+    def.extended = extended;
+    TemplateBytes t(def);
     HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
     ASSERT_TRUE(d);
     EXPECT_EQ(ClassOf(d), "#32770");
@@ -92,7 +92,7 @@ TEST_F(Dialog, TemplateLaysOutInPixelsOfTheBaseUnits) {
 
     // The controls come in template order, with their ids, classes, texts, styles and rectangles.
     HWND c = GetWindow(d, GW_CHILD);
-    for (const ItemSpec &it : spec.items) {
+    for (const ItemDef &it : def.items) {
       ASSERT_TRUE(c);
       SCOPED_TRACE(it.id);
       EXPECT_EQ(GetDlgCtrlID(c), it.id);
@@ -126,7 +126,7 @@ TEST_F(Dialog, UnownedDialogIsCentredOnTheScreen) {
 // Bad templates are refused and leave no window and no font behind.
 TEST_F(Dialog, BadTemplatesLeaveNothingBehind) {
   size_t windows = w32::LiveWindowCount(), fonts = w32::gdi::GetLiveCounts().fonts;
-  DialogSpec unknown = MainLike();
+  DialogDef unknown = MainLike();
   unknown.items.push_back({WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, 5, "NoSuchClass", ""});
   TemplateBytes t(unknown);
   EXPECT_FALSE(CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0));
@@ -144,8 +144,8 @@ TEST_F(Dialog, BadTemplatesLeaveNothingBehind) {
 
 // A dialog for the keys: tab stops A, trackbar, OK, Cancel; a static and a disabled button
 // between them are skipped.
-DialogSpec KeysDialog() {
-  DialogSpec d;
+DialogDef KeysDialog() {
+  DialogDef d;
   d.cx = 200, d.cy = 100;
   DWORD tab = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
   d.items = {{tab, 5, 5, 40, 14, 10, "Button", "A"},
@@ -173,9 +173,9 @@ struct DialogKeys : Dialog {
       }
       return FALSE;
     };
-    DialogSpec spec = KeysDialog();
-    spec.style |= WS_VISIBLE;
-    TemplateBytes t(spec);
+    DialogDef def = KeysDialog();
+    def.style |= WS_VISIBLE;
+    TemplateBytes t(def);
     d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
     ASSERT_TRUE(d);
   }
@@ -262,9 +262,9 @@ TEST_F(Dialog, InitDialogFalseKeepsTheProceduresFocus) {
     SetFocus(GetDlgItem(h, IDCANCEL));
     return FALSE;
   };
-  DialogSpec spec = KeysDialog();
-  spec.style |= WS_VISIBLE;
-  TemplateBytes t(spec);
+  DialogDef def = KeysDialog();
+  def.style |= WS_VISIBLE;
+  TemplateBytes t(def);
   HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
   ASSERT_TRUE(d);
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDCANCEL);
@@ -280,9 +280,9 @@ TEST_F(Dialog, ProceduresColourAnswerIsTheBrush) {
     if (m == WM_CTLCOLORSTATIC) return INT_PTR(green);
     return FALSE;
   };
-  DialogSpec spec = KeysDialog();
-  spec.style |= WS_VISIBLE;
-  TemplateBytes t(spec);
+  DialogDef def = KeysDialog();
+  def.style |= WS_VISIBLE;
+  TemplateBytes t(def);
   HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
   ASSERT_TRUE(d);
   HWND s = GetDlgItem(d, 11);
@@ -321,9 +321,9 @@ TEST_F(Dialog, ModalLoopDisablesTheOwnerAndReturnsTheResult) {
     }
     return FALSE;
   };
-  DialogSpec spec = KeysDialog();
-  spec.items.erase(spec.items.begin()); // the trackbar is the first tab stop: Enter means OK
-  TemplateBytes t(spec);
+  DialogDef def = KeysDialog();
+  def.items.erase(def.items.begin()); // the trackbar is the first tab stop: Enter means OK
+  TemplateBytes t(def);
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), owner, test::HookProc, 77), 4242);
   EXPECT_EQ(initParam, 77);
   EXPECT_FALSE(ownerEnabledInside);

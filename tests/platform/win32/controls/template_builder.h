@@ -10,7 +10,7 @@
 
 namespace test {
 
-struct ItemSpec {
+struct ItemDef {
   DWORD style = WS_CHILD | WS_VISIBLE;
   short x = 0, y = 0, cx = 10, cy = 10;
   int id = 0;
@@ -20,7 +20,7 @@ struct ItemSpec {
   DWORD exStyle = 0;
 };
 
-struct DialogSpec {
+struct DialogDef {
   bool extended = true;
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
   DWORD exStyle = 0;
@@ -28,12 +28,12 @@ struct DialogSpec {
   std::string caption = "Test";
   WORD pointSize = 8;
   std::string face = "MS Sans Serif";
-  std::vector<ItemSpec> items;
+  std::vector<ItemDef> items;
 };
 
 class TemplateBytes {
 public:
-  explicit TemplateBytes(const DialogSpec &d) {
+  explicit TemplateBytes(const DialogDef &d) {
     if (d.extended) {
       Word(1), Word(0xFFFF), Dword(0), Dword(d.exStyle), Dword(d.style);
     } else {
@@ -46,7 +46,7 @@ public:
       if (d.extended) Word(0), Byte(0), Byte(1);
       Str(d.face);
     }
-    for (const ItemSpec &it : d.items) {
+    for (const ItemDef &it : d.items) {
       while (bytes_.size() % 4) Byte(0);
       if (d.extended) {
         Dword(0), Dword(it.exStyle), Dword(it.style);

@@ -9,8 +9,8 @@
 
 namespace {
 
-test::DialogSpec Sample(bool extended) {
-  test::DialogSpec d;
+test::DialogDef Sample(bool extended) {
+  test::DialogDef d;
   d.extended = extended;
   d.items = {{WS_CHILD | WS_VISIBLE | SS_ICON, 7, 13, 20, 20, -1, "Static", "", 128},
              {WS_CHILD | WS_VISIBLE | WS_TABSTOP, 178, 7, 50, 14, IDOK, "Button", "OK"},
