@@ -44,7 +44,7 @@ std::vector<LogLine> ReadLog(const std::string &path) {
 } // namespace
 
 Session RunDemo(const std::string &dir, const std::string &script,
-            const std::vector<std::pair<std::string, std::string>> &env) {
+                const std::vector<std::pair<std::string, std::string>> &env, const std::vector<std::string> &options) {
   Session run;
   std::string scriptFile = dir + "/session.script", logFile = dir + "/messages.log", errFile = dir + "/stderr.txt";
   std::ofstream(scriptFile) << script;
@@ -57,8 +57,12 @@ Session RunDemo(const std::string &dir, const std::string &script,
     if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("/dev/null", "w", stdout) ||
         !std::freopen(errFile.c_str(), "w", stderr))
       _exit(126);
-    execl(KOLVANE_DEMO, KOLVANE_DEMO, "--headless", "--script", scriptFile.c_str(), "--log-messages",
-          logFile.c_str(), (char *)nullptr);
+    std::vector<std::string> args = {KOLVANE_DEMO, "--headless", "--script", scriptFile, "--log-messages", logFile};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(KOLVANE_DEMO, argv.data());
     _exit(127);
   }
   // A hung program fails its test instead of hanging the suite.

@@ -28,9 +28,11 @@ struct Session {
 std::string Scratch(const std::string &name);
 
 // Runs the program in `dir` with `script` (one command a line; FILE arguments relative to `dir`
-// work, since the program runs there) and the message log, plus `env` settings.
+// work, since the program runs there) and the message log, plus `env` settings and further
+// host options.
 Session RunDemo(const std::string &dir, const std::string &script,
-            const std::vector<std::pair<std::string, std::string>> &env = {});
+                const std::vector<std::pair<std::string, std::string>> &env = {},
+                const std::vector<std::string> &options = {});
 
 // An 8-bit RGB picture as 0xRRGGBB per pixel.
 struct Picture {

@@ -139,14 +139,30 @@ TEST(DemoProgram, TunerShowsSpiceRadioAt948LikeAt1020AndAFrequencyAt947) {
   EXPECT_LT(same947, total * 9 / 10) << "the label at 947 is much the same as the one at 948";
 }
 
+TEST(DemoProgram, TheScreenshotOptionPicturesTheDialogAsItFirstShows) {
+  // The same picture as a shot before any input, and the whole window: frame, caption and all.
+  std::string dir = Scratch("screenshot");
+  Session run = RunDemo(dir, "shot start.png\n", {}, {"--screenshot", "option.png"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture option = ReadPicture(dir + "/option.png"), start = ReadPicture(dir + "/start.png");
+  ASSERT_GT(option.width, 0);
+  EXPECT_EQ(option.width, start.width);
+  EXPECT_EQ(option.rgb, start.rgb);
+  std::vector<size_t> size = Find(run.log, "sent", kDialog, "WM_SIZE");
+  ASSERT_FALSE(size.empty());
+  auto [cw, ch] = Pair(run.log[size[0]].lParam);
+  EXPECT_GT(option.width, cw);
+  EXPECT_GT(option.height, ch);
+}
+
 TEST(DemoProgram, OnlySystemCommands0x10To0x1FOpenTheAboutBox) {
   // One session: commands around the range first (they leave the dialog as it is), then each
   // command of the range, closing the box it opened. The about box is the second dialog built.
   const unsigned kOthers[] = {0x0000, 0x000F, 0x0020, 0x0110, 0x1010, 0xFFEF};
   std::string script;
-  for (unsigned n : kOthers) script += "syscommand " + std::to_string(n) + "\ncounts /dev/null\n";
+  for (unsigned n : kOthers) script += "syscommand " + std::to_string(n) + "\n";
   for (unsigned n = 0x10; n <= 0x1F; ++n)
-    script += "syscommand " + std::to_string(n) + "\ncounts /dev/null\nkey VK_ESCAPE\n";
+    script += "syscommand " + std::to_string(n) + "\nkey VK_ESCAPE\n";
   std::string dir = Scratch("syscommands");
   Session run = RunDemo(dir, script);
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -269,7 +285,7 @@ TEST(DemoAboutBox, TheLinkOpensTheTemplateTextAndEachOpeningStartsUnvisited) {
   std::string opener = dir + "/opener.sh";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " << dir << "/opened.txt\n";
   fs::permissions(opener, fs::perms::owner_all);
-  const char kOpen[] = "syscommand 16\ncounts /dev/null\n";
+  const char kOpen[] = "syscommand 16\n";
   Session run = RunDemo(dir, std::string(kOpen) + "shot first.png\nclick 1003 5 5\nkey VK_TAB\nshot visited.png\n" +
                              "key VK_ESCAPE\n" + kOpen + "shot second.png\nkey VK_ESCAPE\n",
                     {{"KOLVANE_OPENER", opener}});
@@ -296,8 +312,7 @@ TEST(DemoAboutBox, OkAndEscapeCloseItAndLeaveTheMainDialogAsItWas) {
   for (const char *close : kCloses) {
     SCOPED_TRACE(close);
     std::string dir = Scratch("about-close");
-    Session run = RunDemo(dir, std::string("shot before.png\nsyscommand 16\ncounts /dev/null\n") + close +
-                               "\ncounts /dev/null\nshot after.png\n");
+    Session run = RunDemo(dir, std::string("shot before.png\nsyscommand 16\n") + close + "\nshot after.png\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(Find(run.log, "sent", kDialog, "WM_INITDIALOG").size(), 2u);
     EXPECT_EQ(Find(run.log, "sent", kDialog, "WM_DESTROY").size(), 2u);
