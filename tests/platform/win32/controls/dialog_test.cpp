@@ -331,6 +331,20 @@ TEST_F(Dialog, ModalLoopDisablesTheOwnerAndReturnsTheResult) {
   EXPECT_EQ(w32::LiveWindowCount(), windows);
 }
 
+// A dialog ended while it initialises is never shown and returns at once.
+TEST_F(Dialog, EndDialogDuringInitReturnsAtOnce) {
+  bool shown = false;
+  test::DialogHook() = [&](HWND h, UINT m, WPARAM w, LPARAM) -> INT_PTR {
+    if (m == WM_SHOWWINDOW && w) shown = true;
+    if (m != WM_INITDIALOG) return FALSE;
+    EndDialog(h, 9);
+    return TRUE;
+  };
+  TemplateBytes t(KeysDialog());
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0), 9);
+  EXPECT_FALSE(shown);
+}
+
 // Without a dialog procedure OK and Cancel end the dialog themselves.
 TEST_F(Dialog, WithoutProcedureCancelEndsTheDialog) {
   w32::InputEvent e;
