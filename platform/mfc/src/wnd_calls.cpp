@@ -41,18 +41,25 @@ void CWnd::GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect);
 void CWnd::GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
 void CWnd::ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
 void CWnd::ClientToScreen(LPRECT lpRect) const {
-  ::ClientToScreen(m_hWnd, (LPPOINT)lpRect);
-  ::ClientToScreen(m_hWnd, ((LPPOINT)lpRect) + 1);
+  if (lpRect == NULL) return;
+  POINT pts[2] = {{lpRect->left, lpRect->top}, {lpRect->right, lpRect->bottom}};
+  ::ClientToScreen(m_hWnd, &pts[0]);
+  ::ClientToScreen(m_hWnd, &pts[1]);
+  ::SetRect(lpRect, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
 }
 void CWnd::ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
 void CWnd::ScreenToClient(LPRECT lpRect) const {
-  ::ScreenToClient(m_hWnd, (LPPOINT)lpRect);
-  ::ScreenToClient(m_hWnd, ((LPPOINT)lpRect) + 1);
+  if (lpRect == NULL) return;
+  POINT pts[2] = {{lpRect->left, lpRect->top}, {lpRect->right, lpRect->bottom}};
+  ::ScreenToClient(m_hWnd, &pts[0]);
+  ::ScreenToClient(m_hWnd, &pts[1]);
+  ::SetRect(lpRect, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
 }
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
   ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
 }
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
+  if (lpRect == NULL) return;
   ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
                bRepaint);
 }

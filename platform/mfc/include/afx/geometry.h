@@ -51,7 +51,10 @@ public:
   CRect() { left = top = right = bottom = 0; }
   CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
   CRect(const RECT &srcRect) { ::CopyRect(this, &srcRect); }
-  CRect(LPCRECT lpSrcRect) { ::CopyRect(this, lpSrcRect); }
+  CRect(LPCRECT lpSrcRect) {
+    left = top = right = bottom = 0;
+    if (lpSrcRect != NULL) ::CopyRect(this, lpSrcRect);
+  }
   CRect(POINT point, SIZE size) {
     left = point.x; top = point.y; right = point.x + size.cx; bottom = point.y + size.cy;
   }
@@ -62,10 +65,6 @@ public:
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   CSize Size() const { return CSize(right - left, bottom - top); }
-  CPoint &TopLeft() { return *((CPoint *)this); }
-  CPoint &BottomRight() { return *((CPoint *)this + 1); }
-  const CPoint &TopLeft() const { return *((const CPoint *)this); }
-  const CPoint &BottomRight() const { return *((const CPoint *)this + 1); }
   CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
 
   operator LPRECT() { return this; }
