@@ -141,6 +141,8 @@ Region Region::FromRect(const RECT &r) {
 Region Region::FromEllipse(const RECT &box) {
   Region g;
   if (!gdi::EllipseBoxUsable(box)) return g;
+  // At most a band per row: one allocation instead of one per doubling.
+  g.rects_.reserve(size_t(std::min<int64_t>(int64_t(box.bottom) - box.top, 1024)));
   size_t last = SIZE_MAX;
   std::vector<Span> row(1);
   gdi::EllipseRowWalker walk(box);
