@@ -112,7 +112,6 @@ void ScriptWriter::Wheel(int id, int delta, int x, int y) {
 
 void ScriptWriter::OpenAboutBox() {
   Line("syscommand " + std::to_string(kShowInfo));
-  Line("counts /dev/null");
 }
 
 void ScriptWriter::DragRound(int id, int cx, int cy, int radius, int turns, int steps) {

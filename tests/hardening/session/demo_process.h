@@ -45,8 +45,7 @@ public:
   void Click(int id, int x, int y) { Pointer("click", id, x, y, 2); }
   void Wheel(int id, int delta, int x, int y);
   void Key(const std::string &name) { Line("key " + name), events_ += 2; }
-  // Opens the about box from the system menu, then lets one idle moment pass (a step that posts
-  // no input) so that the box is up before the next key is sent to it.
+  // Opens the about box from the system menu.
   void OpenAboutBox();
   // Drags round a dial `turns` times, starting and ending straight up of its centre.
   void DragRound(int id, int cx, int cy, int radius, int turns, int steps = 36);
