@@ -210,6 +210,34 @@ TEST(DemoProgram, AKeyOnTheFocusedDialPostsOneScrollToTheDialogAndChangesNothing
       << " outside the dial " << dial.left << "," << dial.top << ".." << dial.right << "," << dial.bottom;
 }
 
+TEST(DemoProgram, PointerOnTheTunerTurnsItInsideItsRoundShapeOnly) {
+  // The tuner's window is 119 x 119 with the minimum straight down: its top is the middle of the
+  // range, its right a quarter further. Its corners lie outside the round shape and reach the
+  // dialog instead.
+  enum { ThumbPosition = 4, ThumbTrack = 5 };
+  struct Case {
+    const char *name;
+    const char *script;
+    std::vector<Scroll> scrolls;
+    size_t pressesOnTheTuner;
+  };
+  const Case kCases[] = {
+      {"drag from the top to the right", "down 1001 59 20\nmove 1001 100 59\nup 1001 100 59\n",
+       {{kTuner, ThumbTrack, 978}, {kTuner, ThumbTrack, 1029}, {kTuner, ThumbPosition, 1029}}, 1},
+      {"a second click where the first left it changes nothing", "click 1001 30 30\nclick 1001 30 30\n",
+       {{kTuner, ThumbTrack, 952}, {kTuner, ThumbPosition, 952}}, 2},
+      {"click in a corner", "click 1001 2 2\nclick 1001 116 116\n", {}, 0},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = Scratch("tuner-pointer");
+    Session run = RunDemo(dir, c.script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(Scrolls(run), c.scrolls);
+    EXPECT_EQ(Find(run.log, "posted", kTuner, "WM_LBUTTONDOWN").size(), c.pressesOnTheTuner);
+  }
+}
+
 TEST(DemoProgram, LeftOnTheTunerAt875GivesTheTopOfItsRange) {
   // 948 - 7 pages - 3 lines is the bottom of the range; one more line wraps round.
   std::string dir = Scratch("tuner-wrap");
