@@ -16,8 +16,22 @@ namespace fs = std::filesystem;
 
 namespace demotest {
 
+namespace {
+
+// The folder of this test process, removed when the process ends.
+struct ProcessFolder {
+  fs::path path = fs::temp_directory_path() / ("kolvane-app-demo-" + std::to_string(getpid()));
+  ~ProcessFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+} // namespace
+
 std::string Scratch(const std::string &name) {
-  fs::path dir = fs::temp_directory_path() / ("kolvane-app-demo-" + std::to_string(getpid())) / name;
+  static ProcessFolder folder;
+  fs::path dir = folder.path / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
