@@ -83,6 +83,31 @@ TEST_F(SystemMenu, StandardEntriesThenAppendedOnes) {
   EXPECT_EQ(GetSystemMenu(plain, FALSE), nullptr);
 }
 
+// Entries that do not apply to the window as it is are greyed.
+TEST_F(SystemMenu, GreysWhatDoesNotApply) {
+  const struct {
+    DWORD style;
+    std::vector<UINT> enabled;
+  } cases[] = {
+      {WS_POPUP | WS_CAPTION | WS_SYSMENU, {SC_MOVE, SC_CLOSE}},
+      {WS_OVERLAPPEDWINDOW, {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}},
+      {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, {SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.style);
+    HWND h = rec.CreateParent("other", c.style, {0, 0, 200, 100});
+    HMENU m = GetSystemMenu(h, FALSE);
+    ASSERT_TRUE(m);
+    std::vector<UINT> enabled;
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      UINT id = GetMenuItemID(m, i);
+      if (id && !(GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_GRAYED)) enabled.push_back(id);
+    }
+    EXPECT_EQ(enabled, c.enabled);
+    DestroyWindow(h);
+  }
+}
+
 // Choosing by keyboard: the arrows move through the entries (skipping separators, wrapping),
 // Enter chooses, the access key chooses at once, Escape chooses nothing.
 TEST_F(SystemMenu, ChosenEntryArrivesAsSysCommand) {
