@@ -4,6 +4,9 @@
 #include "driver.h"
 #include "w32/host_backend.h"
 
+#include <chrono>
+#include <thread>
+
 namespace host {
 
 class HeadlessBackend : public w32::HostBackend {
@@ -18,8 +21,10 @@ public:
   void SetCursor(HCURSOR) override {}
   // Nobody is there to give input, so waiting would never end: the script goes on at once. A poll
   // (timeout 0, PeekMessage finding nothing) is not yet idle: a modal loop shows its dialog there.
+  // With nothing left to do, a wait for a timer sleeps rather than spinning through the queue.
   void WaitForInput(int timeoutMs) override {
-    if (timeoutMs != 0) driver_.OnIdle();
+    if (timeoutMs != 0 && !driver_.OnIdle() && timeoutMs > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
   }
   void Beep(UINT type) override;
 

@@ -2,6 +2,9 @@
 // the top-level windows the host shows.
 #include "user/wm_state.h"
 
+#include <chrono>
+#include <thread>
+
 namespace w32 {
 
 namespace {
@@ -15,7 +18,10 @@ public:
   void WindowMoved(HWND, const RECT &) override {}
   void Present(HWND, const SurfaceView &, const RECT &) override {}
   void SetCursor(HCURSOR) override {}
-  void WaitForInput(int) override {}
+  // No input ever comes; waiting for a timer sleeps rather than spinning through the queue.
+  void WaitForInput(int timeoutMs) override {
+    if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+  }
   void Beep(UINT) override {}
 };
 
