@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "thread_state.h"
+
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
@@ -17,6 +19,7 @@ CStatic::~CStatic() {}
 CSliderCtrl::CSliderCtrl() {}
 CSliderCtrl::~CSliderCtrl() {}
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT &rect, CWnd *pParentWnd, UINT nID) {
+  afx::RegisterCommonControls();
   return CWnd::Create(TRACKBAR_CLASSA, NULL, dwStyle, rect, pParentWnd, nID);
 }
 int CSliderCtrl::GetLineSize() const { return (int)::SendMessageA(m_hWnd, TBM_GETLINESIZE, 0, 0); }
@@ -44,6 +47,7 @@ CToolTipCtrl::CToolTipCtrl() {}
 CToolTipCtrl::~CToolTipCtrl() {}  // the window goes with the CWnd base
 
 BOOL CToolTipCtrl::Create(CWnd *pParentWnd, DWORD dwStyle) {
+  afx::RegisterCommonControls();
   return CreateEx(0, TOOLTIPS_CLASSA, NULL, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                   CW_USEDEFAULT, pParentWnd == NULL ? NULL : pParentWnd->m_hWnd, NULL);
 }

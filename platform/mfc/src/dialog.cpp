@@ -69,6 +69,7 @@ INT_PTR CDialog::DoModal() {
     bEnableOwner = TRUE;
   }
 
+  afx::RegisterCommonControls();
   m_nModalResult = -1;
   m_nFlags |= WF_CONTINUEMODAL;
   afx::ThreadState &state = afx::GetThreadState();

@@ -22,6 +22,10 @@ BOOL HookWindow(CWnd *pWnd, HWND hWnd);
 BOOL PumpMessage();
 void FreeTempsBetweenMessages();
 
+// Makes sure the common-control classes (trackbar, tooltip) are registered before a window of one
+// is built, as a dialog template or a control's Create may ask for them.
+void RegisterCommonControls();
+
 }  // namespace afx
 
 #endif

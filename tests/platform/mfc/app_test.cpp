@@ -97,12 +97,7 @@ void CALLBACK Inspect(HWND, UINT, UINT_PTR, DWORD) {
   GetWindowTextA(box, buf, sizeof buf);
   g_seen.caption = buf;
   g_seen.owner = GetWindow(box, GW_OWNER);
-  w32::InputEvent e;
-  e.kind = w32::InputEvent::KeyDown;
-  e.vk = VK_RETURN;
-  w32::PostInputEvent(e);
-  e.kind = w32::InputEvent::KeyUp;
-  w32::PostInputEvent(e);
+  mfctest::PressKey(VK_RETURN);
 }
 
 TEST_F(AppTest, MessageBoxIsCaptionedWithTheApplicationsTitleAndOwnedByTheMainWindow) {

@@ -32,12 +32,14 @@ struct Pixels {
   int red = 0, blue = 0;
 };
 
-// Counts the pixels of the two colours inside the control's rectangle.
-Pixels Count(HWND top, RECT r) {
+// Counts the pixels of the two colours in the control's client area.
+Pixels Count(HWND ctl) {
+  RECT r;
+  GetClientRect(ctl, &r);
   Pixels p;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) {
-      COLORREF c = mfctest::SurfacePixel(top, x, y);
+      COLORREF c = mfctest::WindowPixel(ctl, x, y);
       p.red += c == kRed;
       p.blue += c == kBlue;
     }
@@ -60,7 +62,7 @@ struct CtlColorTest : MfcTest {
   }
   Pixels Paint() {
     RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    return Count(top, rcText);
+    return Count(text);
   }
 };
 
@@ -71,7 +73,7 @@ TEST_F(CtlColorTest, ChildsBrushAndTextColourAreUsedForPainting) {
   EXPECT_EQ(ctl.nCtlColorSeen, (UINT)CTLCOLOR_STATIC);
   EXPECT_GT(p.blue, 0);                                 // the text
   EXPECT_GT(p.red, (rcText.right - rcText.left) * 10);  // the background
-  EXPECT_EQ(mfctest::SurfacePixel(top, rcText.right - 2, rcText.bottom - 2), kRed);
+  EXPECT_EQ(mfctest::WindowPixel(text, rcText.right - rcText.left - 2, rcText.bottom - rcText.top - 2), kRed);
 }
 
 TEST_F(CtlColorTest, NullBrushLeavesTheQueryToTheParent) {
@@ -90,7 +92,8 @@ TEST_F(CtlColorTest, ChildWithoutTheEntryIsPaintedAsTheParentSays) {
   Pixels p = Paint();
   EXPECT_EQ(p.red, 0);
   EXPECT_EQ(p.blue, 0);
-  EXPECT_EQ(mfctest::SurfacePixel(top, rcText.right - 2, rcText.bottom - 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(mfctest::WindowPixel(text, rcText.right - rcText.left - 2, rcText.bottom - rcText.top - 2),
+            GetSysColor(COLOR_BTNFACE));
 }
 
 } // namespace

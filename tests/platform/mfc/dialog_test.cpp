@@ -223,12 +223,9 @@ TEST_F(DialogTest, MessageTakenInPreTranslationIsNeitherPassedUpNorDispatched) {
 TEST_F(DialogTest, EscapeKeyGoesThroughTheDialogManagerToOnCancel) {
   CFixtureDlg dlg;
   dlg.onInit = [](CFixtureDlg &d) {
-    w32::InputEvent e;
-    e.kind = w32::InputEvent::KeyDown;
-    e.vk = VK_ESCAPE;
-    w32::PostInputEvent(e);
-    e.kind = w32::InputEvent::KeyUp;
-    w32::PostInputEvent(e);
+    HWND hOk = ::GetDlgItem(d.m_hWnd, IDOK);
+    ::PostMessageA(hOk, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    ::PostMessageA(hOk, WM_KEYUP, VK_ESCAPE, (LPARAM)0xC0010001u);
   };
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }

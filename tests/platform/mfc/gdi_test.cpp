@@ -136,7 +136,7 @@ TEST_F(GdiTest, PaintDcBeginsAndEndsThePaintAndClientDcIsReleased) {
     CClientDC dc(&wnd);
     dc.FillSolidRect(0, 0, 5, 5, RGB(0, 128, 0));
   }
-  EXPECT_EQ(mfctest::SurfacePixel(top, 1, 1), RGB(0, 128, 0));
+  EXPECT_EQ(mfctest::WindowPixel(top, 1, 1), RGB(0, 128, 0));
   EXPECT_EQ(GetLiveCounts().dcs, dcs);
   wnd.Detach();
 }

@@ -2,6 +2,7 @@
 // original procedure, so it sees exactly the messages that reach that procedure; handlers leave
 // marks in the same list.
 #include "mfc_fixture.h"
+#include "msg_recorder.h"
 
 #include <commctrl.h>
 
