@@ -508,6 +508,16 @@
 
 #define MAKEINTATOM(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 
+#define SPI_GETMINIMIZEDMETRICS 0x002B
+#define SPI_SETMINIMIZEDMETRICS 0x002C
+typedef struct tagMINIMIZEDMETRICS {
+  UINT cbSize;
+  int iWidth;
+  int iHorzGap;
+  int iVertGap;
+  int iArrange;
+} MINIMIZEDMETRICS, *LPMINIMIZEDMETRICS;
+
 W32_BEGIN_DECLS
 
 typedef LRESULT(CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -747,6 +757,7 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 /* System colours, metrics and sounds. */
 DWORD WINAPI GetSysColor(int nIndex);
 int WINAPI GetSystemMetrics(int nIndex);
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 BOOL WINAPI MessageBeep(UINT uType);
 
 /* Rectangles. */

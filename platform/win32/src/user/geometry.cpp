@@ -55,8 +55,9 @@ void ApplyMinimized(HWND h, bool minimize) {
     w->restoreRect = w->rect;
     w->minimized = true;
     w->style |= WS_MINIMIZE;
-    w->rect = {old.left, old.top, old.left + kIconSize, old.top + kIconSize};
-    w->client = {0, 0, kIconSize, kIconSize};
+    const int width = S().minimizedWidth;
+    w->rect = {old.left, old.top, old.left + width, old.top + kIconSize};
+    w->client = {0, 0, width, kIconSize};
   } else {
     w->minimized = false;
     w->style &= ~DWORD(WS_MINIMIZE);
@@ -75,7 +76,7 @@ void ApplyMinimized(HWND h, bool minimize) {
   if (!(w = W(h))) return;
   if (minimize) {
     if (S().focus && IsDescendant(h, S().focus)) SetFocus(nullptr);
-    SendMessageA(h, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(kIconSize, kIconSize));
+    SendMessageA(h, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(S().minimizedWidth, kIconSize));
   } else {
     SendMessageA(h, WM_SIZE, SIZE_RESTORED,
                  MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
@@ -251,8 +252,8 @@ BOOL WINAPI MoveWindow(HWND hWnd, int x, int y, int cx, int cy, BOOL repaint) {
   return SetWindowPos(hWnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-// Minimising makes the window an icon: no frame, a client area of 36 x 36 that the program
-// paints, at the window's top-left; restoring brings back the rectangle it had.
+// Minimising makes the window an icon: no frame, a client area of 36 x 36 (the width from the
+// minimised metrics) that the program paints, at the window's top-left; restoring brings back the rectangle it had.
 BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
   Window *w = W(hWnd);
   if (!w) {

@@ -1,4 +1,5 @@
 // System metrics of the classic look on a virtual 1024 x 768 screen.
+#include "user/wm_state.h"
 #include "windows.h"
 
 extern "C" {
@@ -23,12 +24,35 @@ int WINAPI GetSystemMetrics(int index) {
   case SM_CYMIN: case SM_CYMINTRACK: return 27;
   case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: return 4;
   case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
-  // A minimised window is an icon with its client area of 36 x 36 and no frame.
-  case SM_CXMINIMIZED: case SM_CYMINIMIZED: return 36;
+  // A minimised window is an icon with no frame: its client area is 36 high and, unless the
+  // minimised metrics say otherwise, 36 wide.
+  case SM_CXMINIMIZED: return w32::user::S().minimizedWidth;
+  case SM_CYMINIMIZED: return 36;
   case SM_MOUSEPRESENT: case SM_MOUSEWHEELPRESENT: return 1;
   case SM_CMOUSEBUTTONS: return 3;
   default: return 0;
   }
+}
+
+// Only the minimised metrics: their width sets the client width of windows minimised afterwards.
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
+  auto *mm = static_cast<MINIMIZEDMETRICS *>(pvParam);
+  if ((uiAction != SPI_GETMINIMIZEDMETRICS && uiAction != SPI_SETMINIMIZEDMETRICS) || !mm ||
+      mm->cbSize != sizeof(MINIMIZEDMETRICS)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  int &width = w32::user::S().minimizedWidth;
+  if (uiAction == SPI_GETMINIMIZEDMETRICS) {
+    *mm = MINIMIZEDMETRICS{sizeof(MINIMIZEDMETRICS), width, 0, 0, 0};
+    return TRUE;
+  }
+  if (mm->iWidth < 1 || mm->iWidth > 1024) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  width = mm->iWidth;
+  return TRUE;
 }
 
 } // extern "C"

@@ -109,6 +109,7 @@ struct State {
   UINT_PTR nextTimerId = 1;
 
   BYTE keys[256] = {}; // bit 7 down, bit 0 toggled
+  int minimizedWidth = 36; // client width of a minimised window (SPI_SETMINIMIZEDMETRICS)
   POINT cursorPos{0, 0};
   HCURSOR cursor = nullptr;
   // Double-click detection.
