@@ -115,45 +115,60 @@ IconPixels RenderIcon(HICON icon, int size) {
   return p;
 }
 
-TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInThe36By36Icon) {
-  // (36 - 32 + 1) / 2 = 2 both ways: every opaque pixel of the program's icon lands 2, 2 further
-  // on. The window's own icon is taken away first, so the default painting would draw none: what
-  // shows is the dialog's.
-  RECT client{};
-  BOOL iconic = FALSE;
-  int matched = 0, opaque = 0, matchedAtOneOne = 0;
-  StepHost host({[&](HWND dlg) {
-                   SendMessageA(dlg, WM_SETICON, ICON_BIG, 0);
-                   ShowWindow(dlg, SW_MINIMIZE);
-                 },
-                 [&](HWND dlg) {
-                   UpdateWindow(dlg);
-                   iconic = IsIconic(dlg);
-                   GetClientRect(dlg, &client);
-                   HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEMO_ICON));
-                   ASSERT_NE(icon, nullptr);
-                   IconPixels ref = RenderIcon(icon, GetSystemMetrics(SM_CXICON));
-                   const w32::SurfaceView *s = w32::TopLevelSurface(dlg);
-                   ASSERT_NE(s, nullptr);
-                   auto at = [&](int x, int y) { return w32::ColorFromPixel(s->Row(y)[x] & 0xFFFFFF); };
-                   for (int y = 0; y < ref.size; ++y)
-                     for (int x = 0; x < ref.size; ++x) {
-                       if (!ref.Opaque(x, y)) continue;
-                       ++opaque;
-                       matched += x + 2 < s->width && y + 2 < s->height && at(x + 2, y + 2) == ref.At(x, y);
-                       matchedAtOneOne += at(x + 1, y + 1) == ref.At(x, y);
-                     }
-                 }});
-  CDemoDlg dlg;
-  dlg.DoModal();
-  FreeTemporaryWrappers();
-  ASSERT_TRUE(host.AllRun());
-  ASSERT_TRUE(iconic);
-  ASSERT_EQ(client.right, 36);
-  ASSERT_EQ(client.bottom, 36);
-  ASSERT_GT(opaque, 100);
-  EXPECT_EQ(matched, opaque);
-  EXPECT_LT(matchedAtOneOne, opaque);
+TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
+  // x = (width - 32 + 1) / 2 and y = (36 - 32 + 1) / 2, truncated toward zero: 2, 2 in a 36 x 36
+  // icon, and 0, not -1, across a minimised width of 30. Every opaque pixel of the program's icon
+  // that falls inside the icon lands there. The window's own icon is taken away first, so the
+  // default painting would draw none: what shows is the dialog's.
+  struct Case {
+    int width, x, y;
+  };
+  const Case kCases[] = {{36, 2, 2}, {30, 0, 2}};
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.width);
+    MINIMIZEDMETRICS saved{sizeof(MINIMIZEDMETRICS), 0, 0, 0, 0}, metrics{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETMINIMIZEDMETRICS, sizeof metrics, &saved, 0));
+    metrics = saved;
+    metrics.iWidth = c.width;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETMINIMIZEDMETRICS, sizeof metrics, &metrics, 0));
+    RECT client{};
+    BOOL iconic = FALSE;
+    int matched = 0, inside = 0, matchedOneFurther = 0;
+    StepHost host({[&](HWND dlg) {
+                     SendMessageA(dlg, WM_SETICON, ICON_BIG, 0);
+                     ShowWindow(dlg, SW_MINIMIZE);
+                   },
+                   [&](HWND dlg) {
+                     UpdateWindow(dlg);
+                     iconic = IsIconic(dlg);
+                     GetClientRect(dlg, &client);
+                     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEMO_ICON));
+                     ASSERT_NE(icon, nullptr);
+                     IconPixels ref = RenderIcon(icon, GetSystemMetrics(SM_CXICON));
+                     const w32::SurfaceView *s = w32::TopLevelSurface(dlg);
+                     ASSERT_NE(s, nullptr);
+                     auto at = [&](int x, int y) { return w32::ColorFromPixel(s->Row(y)[x] & 0xFFFFFF); };
+                     for (int y = 0; y < ref.size; ++y)
+                       for (int x = 0; x < ref.size; ++x) {
+                         int tx = x + c.x, ty = y + c.y;
+                         if (!ref.Opaque(x, y) || tx + 1 >= s->width || ty + 1 >= s->height) continue;
+                         ++inside;
+                         matched += at(tx, ty) == ref.At(x, y);
+                         matchedOneFurther += at(tx + 1, ty + 1) == ref.At(x, y);
+                       }
+                   }});
+    CDemoDlg dlg;
+    dlg.DoModal();
+    FreeTemporaryWrappers();
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETMINIMIZEDMETRICS, sizeof saved, &saved, 0));
+    ASSERT_TRUE(host.AllRun());
+    ASSERT_TRUE(iconic);
+    ASSERT_EQ(client.right, c.width);
+    ASSERT_EQ(client.bottom, 36);
+    ASSERT_GT(inside, 100);
+    EXPECT_EQ(matched, inside);
+    EXPECT_LT(matchedOneFurther, inside);
+  }
 }
 
 TEST(DemoDialog, WhileItRunsTheValuesStayAsTheyStartedAndOnlyOkReadsThePositionsBack) {
