@@ -1,23 +1,26 @@
 #include "gdi/raster.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace w32::gdi {
 
 namespace {
-// Blocks of eight let the compiler store several pixels at once; a plain loop stays scalar at -O2.
-void FillPixels(uint32_t *p, size_t n, uint32_t px) {
-  for (; n >= 8; n -= 8, p += 8) {
-    p[0] = px, p[1] = px, p[2] = px, p[3] = px;
-    p[4] = px, p[5] = px, p[6] = px, p[7] = px;
-  }
-  for (; n > 0; --n) *p++ = px;
-}
+// wchar_t is a 32-bit unit here, so the C library's wide fill (vectorised to the widest stores the
+// processor has) fills a row of pixels in one call.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "rows are filled as wide characters");
+void FillPixels(uint32_t *p, size_t n, uint32_t px) { std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(px), n); }
 } // namespace
 
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
   ForEachClipped(dc, r, [&](const RECT &c) {
-    for (LONG y = c.top; y < c.bottom; ++y) FillPixels(dc.surface.Row(y) + c.left, size_t(c.right - c.left), px);
+    size_t w = size_t(c.right - c.left);
+    if (ptrdiff_t(w) == dc.surface.stride) {
+      // Whole rows of a packed surface are one run.
+      FillPixels(dc.surface.Row(c.top), w * size_t(c.bottom - c.top), px);
+      return;
+    }
+    for (LONG y = c.top; y < c.bottom; ++y) FillPixels(dc.surface.Row(y) + c.left, w, px);
   });
 }
 
