@@ -3,8 +3,10 @@
 
 #include "CircleRaster.h"
 #include "ShadedCircle.h"
+#ifndef _WIN32
 #include "w32/gdi_internal.h"
 #include "w32/host_backend.h"
+#endif
 
 #include <map>
 #include <utility>
@@ -13,13 +15,21 @@ namespace {
 
 using PixelMap = std::map<std::pair<int, int>, COLORREF>;
 
-// The colour at a client point of the dial, read from its top-level window's surface.
+// The colour at a client point of the dial, read from its top-level window's surface (on Windows,
+// from the screen through the frameless parent's DC).
 COLORREF PixelAt(DialWindow& w, int x, int y)
 {
+#ifdef _WIN32
+	HDC hdc = ::GetDC(w.parent);
+	COLORREF cr = ::GetPixel(hdc, DialWindow::kLeft + x, DialWindow::kTop + y);
+	::ReleaseDC(w.parent, hdc);
+	return cr;
+#else
 	const w32::SurfaceView* surface = w32::TopLevelSurface(w.parent);
 	if (surface == nullptr)
 		return CLR_INVALID;
 	return w32::ColorFromPixel(surface->Row(DialWindow::kTop + y)[DialWindow::kLeft + x]);
+#endif
 }
 
 struct Circle
@@ -45,9 +55,12 @@ PixelMap CirclePixels(std::initializer_list<Circle> circles)
 
 // Counts the expected pixels that the screen does not show, leaving out those within `skip`
 // pixels of `cover` (where a later part of the paint is drawn over them) and those on or outside
-// the rim of the round window region of a 100 x 100 dial.
+// the rim of the round window region of a 100 x 100 dial. The region itself decides too: Wine's
+// elliptic regions end a pixel short of the stand-in's at the right and bottom.
 int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1000}, int skip = 0)
 {
+	HRGN hWindow = ::CreateRectRgn(0, 0, 0, 0);
+	bool bRegion = ::GetWindowRgn(w.trackbar, hWindow) != ERROR;
 	int bad = 0;
 	for (const auto& [at, cr] : expected)
 	{
@@ -57,9 +70,12 @@ int Mismatches(DialWindow& w, const PixelMap& expected, POINT cover = {-1000, -1
 		int rx = at.first - 50, ry = at.second - 50;
 		if (rx * rx + ry * ry >= 49 * 49)
 			continue;
+		if (bRegion && !::PtInRegion(hWindow, at.first, at.second))
+			continue;
 		if (PixelAt(w, at.first, at.second) != cr)
 			++bad;
 	}
+	::DeleteObject(hWindow);
 	return bad;
 }
 
@@ -243,6 +259,7 @@ TEST(KolvaneCtrlPaint, EraseBackgroundDrawsNothing)
 	::ReleaseDC(a.w.trackbar, hScreen);
 }
 
+#ifndef _WIN32 // the counts by kind are the stand-in's
 TEST(KolvaneCtrlPaint, GdiObjectsStayFlatOverManyPaintsAndChanges)
 {
 	AttachedDial<> a;
@@ -268,6 +285,7 @@ TEST(KolvaneCtrlPaint, GdiObjectsStayFlatOverManyPaintsAndChanges)
 	EXPECT_EQ(after.fonts, before.fonts);
 	EXPECT_EQ(after.regions, before.regions);
 }
+#endif
 
 // The rasterisers on a memory DC: circle pixel sets and the dotted circles.
 class MemoryDC
