@@ -232,6 +232,7 @@ void SdlBackend::Handle(const SDL_Event &e) {
 
 void SdlBackend::WaitForInput(int timeoutMs) {
   PresentDirty();
+  FollowActiveWindow();
   SDL_Event e;
   // While the script or the screenshots have work, take only what is already there.
   if (driver_.OnIdle()) {
@@ -242,6 +243,18 @@ void SdlBackend::WaitForInput(int timeoutMs) {
   if (!got) return;
   Handle(e);
   while (SDL_PollEvent(&e)) Handle(e);
+}
+
+// Keys reach the program only through the desktop window that has the keyboard, so that window
+// follows the platform's active one (a closed message box leaves the desktop with none).
+void SdlBackend::FollowActiveWindow() {
+  HWND active = w32::ActiveTopLevel();
+  if (active == raised_) return;
+  raised_ = active;
+  auto it = windows_.find(active);
+  if (it == windows_.end() || !it->second.window || !IsWindowVisible(active)) return;
+  SDL_RaiseWindow(it->second.window);
+  SDL_SetWindowInputFocus(it->second.window);
 }
 
 // A short soft tone; a machine without sound just stays silent.

@@ -49,7 +49,10 @@ private:
   void PresentDirty();
   void PostPointer(int kind, unsigned windowId, int x, int y, int button);
 
+  void FollowActiveWindow();
+
   Driver &driver_;
+  HWND raised_ = nullptr; // the active window the desktop was last asked to focus
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;
   POINT pointer_{0, 0}; // last pointer position in screen coordinates
