@@ -11,14 +11,18 @@ INT_PTR RunModal(HWND dialog) {
   if (!s) return -1;
   HWND owner = s->owner;
   bool disabled = false;
+  // Shown first: its activation makes the owner keep its focus for later, which disabling the
+  // owner would otherwise take away.
+  if (!s->ended) {
+    if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
+    if ((s = StateOf(dialog)) && s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave)
+      SetFocusTo(dialog, s->focusSave);
+    UpdateWindow(dialog);
+  }
+  if (!(s = StateOf(dialog))) return -1;
   if (owner && IsWindowEnabled(owner)) {
     EnableWindow(owner, FALSE);
     disabled = s->disabledOwner = true;
-  }
-  if (!s->ended) {
-    if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
-    if (s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave) SetFocusTo(dialog, s->focusSave);
-    UpdateWindow(dialog);
   }
   MSG msg;
   while ((s = StateOf(dialog)) && !s->ended) {

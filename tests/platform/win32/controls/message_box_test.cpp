@@ -1,6 +1,7 @@
 // MessageBoxA: a modal dialog of the platform's own, looked at from a timer of its owner that
 // runs inside the box's loop.
 #include "controls_fixture.h"
+#include "template_builder.h"
 
 #include <string>
 #include <vector>
@@ -85,6 +86,28 @@ TEST_F(MessageBoxTest, WithoutOwnerStillModal) {
   EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
   EXPECT_TRUE(g_seen.done);
   KillTimer(timerWindow, 1);
+}
+
+// Closing the box gives the focus back to the control of the owner dialog that had it.
+TEST_F(MessageBoxTest, TheOwnerDialogsFocusComesBackAfterTheBox) {
+  test::DialogDef def;
+  def.style |= WS_VISIBLE;
+  def.items.push_back({WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 5, 5, 40, 14, 11, "Button", "First"});
+  def.items.push_back({WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 50, 5, 40, 14, 12, "Button", "Second"});
+  test::TemplateBytes t(def);
+  HWND dialog = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+  ASSERT_TRUE(dialog);
+  HWND second = GetDlgItem(dialog, 12);
+  SetFocus(second);
+  ASSERT_EQ(GetFocus(), second);
+  KillTimer(g_owner, 1);
+  g_owner = dialog;
+  SetTimer(dialog, 1, 10, Inspect);
+  EXPECT_EQ(MessageBoxA(dialog, "text", "caption", MB_OK), IDOK);
+  KillTimer(dialog, 1);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetFocus(), second);
+  DestroyWindow(dialog);
 }
 
 } // namespace
