@@ -12,6 +12,7 @@ BOOL SetOrigin(HDC hdc, POINT DcState::*field, int x, int y, LPPOINT prev) {
   if (!dc) return FALSE;
   if (prev) *prev = dc->st.*field;
   dc->st.*field = POINT{x, y};
+  dc->UpdateFast();
   return TRUE;
 }
 

@@ -2,6 +2,8 @@
 #include "gdi/dc.h"
 #include "w32/gdi_internal.h"
 
+#include <cstdint>
+
 namespace w32::gdi {
 
 HandleTable<Dc> &Dcs() {
@@ -67,6 +69,20 @@ void Dc::UpdateClip() {
   }
   clipBox = clip.Box();
   clipIsRect = clip.Rects().size() <= 1;
+  UpdateFast();
+}
+
+void Dc::UpdateFast() {
+  fast = PixelFast{};
+  if (!clipIsRect || !surface.Valid()) return;
+  int64_t left = clipBox.left - OffX(), top = clipBox.top - OffY();
+  if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return;
+  fast.left = uint32_t(int32_t(left));
+  fast.top = uint32_t(int32_t(top));
+  fast.width = uint32_t(clipBox.right - clipBox.left);
+  fast.height = uint32_t(clipBox.bottom - clipBox.top);
+  fast.base = OffY() * surface.stride + OffX();
+  fast.ok = true;
 }
 
 uint32_t Dc::MonoPixel(COLORREF c) {

@@ -39,10 +39,19 @@ struct Dc {
   RECT clipBox{0, 0, 0, 0};
   bool clipIsRect = false;
 
+  // The single-pixel fast path: a rectangular clip in logical coordinates and the surface index of
+  // the logical origin, so that a pixel costs two compares and a store. Refreshed with the clip.
+  struct PixelFast {
+    bool ok = false; // a rectangular clip whose logical left and top fit an int
+    uint32_t left = 0, top = 0, width = 0, height = 0;
+    int64_t base = 0;
+  } fast;
+
   // Logical -> surface offset (MM_TEXT: a pure translation).
   int64_t OffX() const { return int64_t(deviceOrigin.x) - st.windowOrg.x + st.viewportOrg.x; }
   int64_t OffY() const { return int64_t(deviceOrigin.y) - st.windowOrg.y + st.viewportOrg.y; }
-  void UpdateClip();
+  void UpdateClip();  // also refreshes the fast path
+  void UpdateFast();  // after the origins change
   // The pixel a colour becomes on this DC's surface (inline: single-pixel calls pay for every call).
   uint32_t Pixel(COLORREF c) const { return mono ? MonoPixel(c) : PixelFromColor(c & 0x00FFFFFF); }
   static uint32_t MonoPixel(COLORREF c);

@@ -30,25 +30,32 @@ struct Converter {
   }
 };
 
+// Any DC, any clip.
+[[gnu::noinline]] BOOL SetPixelSlow(HDC hdc, int x, int y, COLORREF color) {
+  Dc *dc = GetDc(hdc);
+  if (!dc) return FALSE;
+  int64_t sx = x + dc->OffX(), sy = y + dc->OffY();
+  if (!FitsLong(sx) || !FitsLong(sy) || !InClip(*dc, LONG(sx), LONG(sy))) return FALSE;
+  dc->surface.Row(int(sy))[sx] = dc->Pixel(color);
+  return TRUE;
+}
+
 } // namespace
 
 extern "C" {
 
 // Pixels outside the clip or the bitmap are not written: SetPixel answers CLR_INVALID, SetPixelV FALSE.
+// The last DC used, with a rectangular clip, answers inline; everything else takes the full path.
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) {
-  Dc *dc = GetDc(hdc);
-  if (!dc) return FALSE;
-  int64_t sx = x + dc->OffX(), sy = y + dc->OffY();
-  if (dc->clipIsRect) {
-    // The common case, a rectangular clip: it lies inside the surface, so one test decides.
-    const RECT &c = dc->clipBox;
-    if (sx < c.left || sx >= c.right || sy < c.top || sy >= c.bottom) return FALSE;
-    dc->surface.Row(int(sy))[sx] = dc->Pixel(color);
+  if (hdc && hdc == g_lastDc.handle && g_lastDc.dc->fast.ok) {
+    const Dc &dc = *g_lastDc.dc;
+    const Dc::PixelFast &f = dc.fast;
+    // Unsigned differences: one compare per axis tests both edges.
+    if (uint32_t(x) - f.left >= f.width || uint32_t(y) - f.top >= f.height) return FALSE;
+    dc.surface.pixels[f.base + int64_t(y) * dc.surface.stride + x] = dc.Pixel(color);
     return TRUE;
   }
-  if (!FitsLong(sx) || !FitsLong(sy) || !InClip(*dc, LONG(sx), LONG(sy))) return FALSE;
-  dc->surface.Row(int(sy))[sx] = dc->Pixel(color);
-  return TRUE;
+  return SetPixelSlow(hdc, x, y, color);
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
