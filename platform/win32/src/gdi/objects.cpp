@@ -3,6 +3,7 @@
 #include "gdi/objects.h"
 #include "w32/gdi_internal.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace w32::gdi {
@@ -118,6 +119,53 @@ HBITMAP DefaultBitmap() {
   return bmp;
 }
 
+namespace {
+// Pixel storage of deleted bitmaps, kept for the next bitmap of the same size: an off-screen
+// buffer made and deleted on every paint then costs no allocation. Bounded, so that a burst of
+// big bitmaps does not stay resident.
+struct SpareStorage {
+  std::vector<uint32_t> pixels;
+  size_t offset = 0;
+};
+constexpr size_t kSpareBuffers = 4;
+constexpr size_t kSpareBytes = size_t(16) << 20;
+std::vector<SpareStorage> &Spares() {
+  static std::vector<SpareStorage> spares = [] {
+    std::vector<SpareStorage> v;
+    v.reserve(kSpareBuffers);
+    return v;
+  }();
+  return spares;
+}
+size_t SpareBytes() {
+  size_t n = 0;
+  for (const SpareStorage &s : Spares()) n += s.pixels.size() * sizeof(uint32_t);
+  return n;
+}
+
+void KeepStorage(Bitmap &b) {
+  auto &spares = Spares();
+  size_t bytes = b.storage.size() * sizeof(uint32_t);
+  if (b.storage.empty() || bytes > kSpareBytes) return;
+  // The oldest spare makes room for the newest, which is the likeliest to be asked for again.
+  while (!spares.empty() && (spares.size() >= kSpareBuffers || SpareBytes() + bytes > kSpareBytes))
+    spares.erase(spares.begin());
+  spares.push_back(SpareStorage{std::move(b.storage), b.offset});
+}
+
+bool ReuseStorage(Bitmap &b, size_t pixels) {
+  auto &spares = Spares();
+  for (size_t i = spares.size(); i-- > 0;) {
+    if (spares[i].pixels.size() - spares[i].offset != pixels) continue;
+    b.storage = std::move(spares[i].pixels);
+    b.offset = spares[i].offset;
+    spares.erase(spares.begin() + ptrdiff_t(i));
+    return true;
+  }
+  return false;
+}
+} // namespace
+
 HBITMAP NewBitmap(int width, int height, int bitsPixel) {
   constexpr int64_t kMaxPixels = int64_t(1) << 26;
   if (width <= 0 || height <= 0 || int64_t(width) * height > kMaxPixels) return nullptr;
@@ -126,9 +174,15 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel) {
   b->width = width;
   b->height = height;
   b->bitsPixel = bitsPixel == 1 ? 1 : 32;
-  // Stagger where each buffer starts, so equal-size bitmaps never share an address modulo 4 KiB.
-  b->offset = size_t(serial++ % 8) * 136;
-  b->storage.assign(b->offset + size_t(width) * size_t(height), 0); // new bitmaps are black
+  size_t pixels = size_t(width) * size_t(height);
+  // New bitmaps are black, reused storage included: no earlier picture shows through.
+  if (ReuseStorage(*b, pixels)) {
+    std::fill(b->storage.begin(), b->storage.end(), 0u);
+  } else {
+    // Stagger where each buffer starts, so equal-size bitmaps never share an address modulo 4 KiB.
+    b->offset = size_t(serial++ % 8) * 136;
+    b->storage.assign(b->offset + pixels, 0);
+  }
   return ToHandle<HBITMAP>(Bitmaps().Add(std::move(b)));
 }
 
@@ -225,7 +279,9 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   if (o->stock) return TRUE;
   if (o->selections > 0) return FALSE;
   switch (TagOf(ho)) {
-  case HandleTag::Bitmap: return Bitmaps().Remove(ho);
+  case HandleTag::Bitmap:
+    KeepStorage(*GetBitmap((HBITMAP)ho));
+    return Bitmaps().Remove(ho);
   case HandleTag::Brush: return Brushes().Remove(ho);
   case HandleTag::Pen: return Pens().Remove(ho);
   case HandleTag::Font: return Fonts().Remove(ho);
