@@ -166,7 +166,7 @@ bool ReuseStorage(Bitmap &b, size_t pixels) {
 }
 } // namespace
 
-HBITMAP NewBitmap(int width, int height, int bitsPixel) {
+HBITMAP NewBitmap(int width, int height, int bitsPixel, BitmapContent content) {
   constexpr int64_t kMaxPixels = int64_t(1) << 26;
   if (width <= 0 || height <= 0 || int64_t(width) * height > kMaxPixels) return nullptr;
   static unsigned serial = 0;
@@ -175,9 +175,8 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel) {
   b->height = height;
   b->bitsPixel = bitsPixel == 1 ? 1 : 32;
   size_t pixels = size_t(width) * size_t(height);
-  // New bitmaps are black, reused storage included: no earlier picture shows through.
   if (ReuseStorage(*b, pixels)) {
-    std::fill(b->storage.begin(), b->storage.end(), 0u);
+    if (content == BitmapContent::Black) std::fill(b->storage.begin(), b->storage.end(), 0u);
   } else {
     // Stagger where each buffer starts, so equal-size bitmaps never share an address modulo 4 KiB.
     b->offset = size_t(serial++ % 8) * 136;
@@ -266,7 +265,10 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   if (!dc || cx < 0 || cy < 0 || CreationFails(CreationKind::Bitmap)) return nullptr;
   if (cx == 0 || cy == 0) return NewBitmap(1, 1, 1);
   // A fresh memory DC holds its 1x1 black-and-white bitmap, so it makes black-and-white ones.
-  return NewBitmap(cx, cy, dc->memory && dc->mono ? 1 : 32);
+  // A colour one's pixels are the caller's to draw, as on the real system: it may hold an earlier
+  // buffer's. Black-and-white ones stay black, so that they only ever hold black and white.
+  int bits = dc->memory && dc->mono ? 1 : 32;
+  return NewBitmap(cx, cy, bits, bits == 32 ? BitmapContent::Any : BitmapContent::Black);
 }
 
 // An object still selected into a DC (or kept by one of its saved states) is not deleted:

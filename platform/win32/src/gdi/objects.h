@@ -66,8 +66,11 @@ Font *GetFont(HFONT h);
 
 // The stock 1x1 black-and-white bitmap that every new memory DC starts with.
 HBITMAP DefaultBitmap();
+// What a new bitmap's pixels are: black, or whatever its storage held (fresh storage is black;
+// storage of a deleted bitmap of the same size keeps that bitmap's pixels, the program's own).
+enum class BitmapContent { Black, Any };
 // Makes a bitmap; nullptr for sizes that are not positive or too large to hold.
-HBITMAP NewBitmap(int width, int height, int bitsPixel);
+HBITMAP NewBitmap(int width, int height, int bitsPixel, BitmapContent content = BitmapContent::Black);
 
 // Counts one more or one fewer selection of an object (any kind; unknown handles are ignored).
 void AddSelection(HGDIOBJ h);

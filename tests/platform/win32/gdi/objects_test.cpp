@@ -186,3 +186,29 @@ TEST(GdiDeviceCaps, DisplayAnswersAsA96DpiTrueColourScreen) {
 }
 
 } // namespace
+
+// A deleted bitmap's storage serves the next one of its size; bitmaps that start black stay black.
+TEST(GdiBitmaps, ReusedStorageStartsBlackWhereBlackIsPromised) {
+  HDC mono = CreateCompatibleDC(nullptr);
+  struct Case {
+    const char *name;
+    HBITMAP (*make)(HDC mono);
+  } cases[] = {
+      {"CreateBitmap without bits", [](HDC) { return CreateBitmap(7, 5, 1, 32, nullptr); }},
+      {"black-and-white compatible", [](HDC m) { return CreateCompatibleBitmap(m, 7, 5); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    { Canvas painted(7, 5, RGB(255, 255, 255)); } // deleted, its storage kept
+    HBITMAP b = c.make(mono);
+    ASSERT_NE(b, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, b);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x) ASSERT_EQ(GetPixel(dc, x, y), RGB(0, 0, 0)) << x << "," << y;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(b);
+  }
+  DeleteDC(mono);
+}
