@@ -1,12 +1,12 @@
 // The tooltip window class "tooltips_class32": tools by window, id and rectangle; mouse messages
 // relayed by the tools' owners decide when the pop-up shows the tool's text.
 #include "comctl/comctl_classes.h"
+#include "w32/control_state.h"
 #include "user/button_draw.h"
 #include <commctrl.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace w32::comctl {
@@ -37,15 +37,12 @@ struct Tooltip {
   POINT last{-1, -1};
 };
 
-std::unordered_map<HWND, std::unique_ptr<Tooltip>> &Instances() {
-  static std::unordered_map<HWND, std::unique_ptr<Tooltip>> map;
-  return map;
+ControlState<Tooltip> &Instances() {
+  static ControlState<Tooltip> states;
+  return states;
 }
 
-Tooltip *Get(HWND hwnd) {
-  auto it = Instances().find(hwnd);
-  return it == Instances().end() ? nullptr : it->second.get();
-}
+Tooltip *Get(HWND hwnd) { return Instances().Of(hwnd); }
 
 bool ValidInfo(const TTTOOLINFOA *ti) { return ti && ti->cbSize >= TTTOOLINFOA_V1_SIZE; }
 
@@ -177,7 +174,7 @@ void Paint(HWND hwnd, Tooltip &t) {
 }
 
 LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) Instances()[hwnd] = std::make_unique<Tooltip>();
+  if (msg == WM_NCCREATE) Instances().Make(hwnd);
   Tooltip *t = Get(hwnd);
   if (!t) return DefWindowProcA(hwnd, msg, wp, lp);
   switch (msg) {
@@ -234,11 +231,7 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_NCHITTEST: return HTTRANSPARENT; // the pointer goes through the tip to what lies below
   case WM_ERASEBKGND: return 1;
   case WM_PAINT: Paint(hwnd, *t); return 0;
-  case WM_NCDESTROY: {
-    LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-    Instances().erase(hwnd);
-    return r;
-  }
+  case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
   default: break;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -247,12 +240,7 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 void RegisterTooltipClass() {
-  WNDCLASSA wc{};
-  wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-  wc.lpfnWndProc = TooltipProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = TOOLTIPS_CLASSA;
-  RegisterClassA(&wc);
+  RegisterControlClass(TOOLTIPS_CLASSA, TooltipProc, CS_SAVEBITS);
 }
 
 } // namespace w32::comctl

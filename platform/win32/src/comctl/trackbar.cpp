@@ -1,12 +1,12 @@
 // The trackbar window class "msctls_trackbar32": state messages, a plain horizontal look, and the
 // mouse, keyboard and wheel handling of a trackbar that nobody takes over.
 #include "comctl/comctl_classes.h"
+#include "w32/control_state.h"
 #include "comctl/trackbar_state.h"
 #include "user/button_draw.h"
 #include <commctrl.h>
 
 #include <memory>
-#include <unordered_map>
 
 namespace w32::comctl {
 
@@ -20,15 +20,12 @@ struct Trackbar {
   int wheelRest = 0;  // wheel delta not yet worth a whole notch
 };
 
-std::unordered_map<HWND, std::unique_ptr<Trackbar>> &Instances() {
-  static std::unordered_map<HWND, std::unique_ptr<Trackbar>> map;
-  return map;
+ControlState<Trackbar> &Instances() {
+  static ControlState<Trackbar> states;
+  return states;
 }
 
-Trackbar *Get(HWND hwnd) {
-  auto it = Instances().find(hwnd);
-  return it == Instances().end() ? nullptr : it->second.get();
-}
+Trackbar *Get(HWND hwnd) { return Instances().Of(hwnd); }
 
 constexpr int kMargin = 8;     // channel ends inset from the client edges
 constexpr int kThumbHalf = 5;  // thumb is 11 pixels wide
@@ -130,7 +127,7 @@ void Redraw(HWND hwnd, WPARAM redraw) {
 }
 
 LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) Instances()[hwnd] = std::make_unique<Trackbar>();
+  if (msg == WM_NCCREATE) Instances().Make(hwnd);
   Trackbar *t = Get(hwnd);
   if (!t) return DefWindowProcA(hwnd, msg, wp, lp);
   switch (msg) {
@@ -242,11 +239,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     t->mouse = Trackbar::Mouse::None;
     return 0;
 
-  case WM_NCDESTROY: {
-    LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-    Instances().erase(hwnd);
-    return r;
-  }
+  case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
   default: break;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -255,12 +248,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 void RegisterTrackbarClass() {
-  WNDCLASSA wc{};
-  wc.style = CS_GLOBALCLASS;
-  wc.lpfnWndProc = TrackbarProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = TRACKBAR_CLASSA;
-  RegisterClassA(&wc);
+  RegisterControlClass(TRACKBAR_CLASSA, TrackbarProc, 0);
 }
 
 } // namespace w32::comctl

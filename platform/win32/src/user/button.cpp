@@ -1,12 +1,12 @@
 // The "Button" window class, push buttons in the classic 3-D look: a click by the mouse or the
 // space bar sends WM_COMMAND/BN_CLICKED to the parent.
 #include "user/button_draw.h"
+#include "w32/control_state.h"
 #include "user/static_control.h"
 #include <windows.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace w32::controls {
 
@@ -19,15 +19,12 @@ struct Button {
   bool spaceDown = false;
 };
 
-std::unordered_map<HWND, std::unique_ptr<Button>> &Instances() {
-  static std::unordered_map<HWND, std::unique_ptr<Button>> map;
-  return map;
+ControlState<Button> &Instances() {
+  static ControlState<Button> states;
+  return states;
 }
 
-Button *Get(HWND hwnd) {
-  auto it = Instances().find(hwnd);
-  return it == Instances().end() ? nullptr : it->second.get();
-}
+Button *Get(HWND hwnd) { return Instances().Of(hwnd); }
 
 bool IsDefault(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
@@ -75,7 +72,7 @@ void Paint(HWND hwnd, Button &b) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) Instances()[hwnd] = std::make_unique<Button>();
+  if (msg == WM_NCCREATE) Instances().Make(hwnd);
   Button *b = Get(hwnd);
   if (!b) return DefWindowProcA(hwnd, msg, wp, lp);
   switch (msg) {
@@ -165,11 +162,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
   case WM_ERASEBKGND: return 1;
   case WM_PAINT: Paint(hwnd, *b); return 0;
-  case WM_NCDESTROY: {
-    LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-    Instances().erase(hwnd);
-    return r;
-  }
+  case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
   default: break;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -178,12 +171,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 void RegisterButtonClass() {
-  WNDCLASSA wc{};
-  wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-  wc.lpfnWndProc = ButtonProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = "Button";
-  RegisterClassA(&wc);
+  RegisterControlClass("Button", ButtonProc, CS_DBLCLKS);
 }
 
 } // namespace w32::controls

@@ -2,6 +2,7 @@
 // top-level window drawn in the classic menu look; it runs its own modal loop holding the mouse
 // capture, so a click anywhere else closes it.
 #include "user/button_draw.h"
+#include "w32/control_state.h"
 #include "user/menu_items.h"
 #include "user/menu_system.h"
 #include "user/static_control.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace w32::menu {
@@ -30,9 +30,9 @@ struct Popup {
   int textW = 0;           // left part width, for placing the accelerator part
 };
 
-std::unordered_map<HWND, std::unique_ptr<Popup>> &Instances() {
-  static std::unordered_map<HWND, std::unique_ptr<Popup>> map;
-  return map;
+ControlState<Popup> &Instances() {
+  static ControlState<Popup> states;
+  return states;
 }
 
 HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
@@ -128,16 +128,11 @@ void Paint(HWND hwnd, Popup &p) {
 }
 
 LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto it = Instances().find(hwnd);
-  if (it != Instances().end()) {
+  if (Popup *p = Instances().Of(hwnd)) {
     switch (msg) {
-    case WM_PAINT: Paint(hwnd, *it->second); return 0;
+    case WM_PAINT: Paint(hwnd, *p); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_NCDESTROY: {
-      LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-      Instances().erase(hwnd);
-      return r;
-    }
+    case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
     default: break;
     }
   }
@@ -186,7 +181,7 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
   HWND hwnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClass, "", WS_POPUP, x, y, sz.cx, sz.cy, owner,
                               nullptr, nullptr, nullptr);
   if (!hwnd) return 0;
-  Instances()[hwnd] = std::move(state);
+  Instances().Put(hwnd, std::move(state));
   SetWindowPos(hwnd, HWND_TOPMOST, x, y, sz.cx, sz.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   UpdateWindow(hwnd);
   SetCapture(hwnd);
@@ -295,12 +290,7 @@ void ShowSystemMenu(HWND hwnd, POINT screen) {
 namespace w32::controls {
 
 void RegisterMenuClass() {
-  WNDCLASSA wc{};
-  wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-  wc.lpfnWndProc = menu::PopupProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = menu::kClass;
-  RegisterClassA(&wc);
+  RegisterControlClass(menu::kClass, menu::PopupProc, CS_SAVEBITS);
 }
 
 } // namespace w32::controls

@@ -1,11 +1,11 @@
 // The "Static" window class: text with the alignment of its style, or an icon, in the colours
 // its parent answers to WM_CTLCOLORSTATIC.
 #include "user/static_control.h"
+#include "w32/control_state.h"
 #include <windows.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace w32::controls {
 
@@ -16,9 +16,9 @@ struct Static {
   HICON icon = nullptr;
 };
 
-std::unordered_map<HWND, std::unique_ptr<Static>> &Instances() {
-  static std::unordered_map<HWND, std::unique_ptr<Static>> map;
-  return map;
+ControlState<Static> &Instances() {
+  static ControlState<Static> states;
+  return states;
 }
 
 DWORD Style(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -98,10 +98,10 @@ void Notify(HWND hwnd, WORD code) {
 }
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) Instances()[hwnd] = std::make_unique<Static>();
-  auto it = Instances().find(hwnd);
-  if (it == Instances().end()) return DefWindowProcA(hwnd, msg, wp, lp);
-  Static &s = *it->second;
+  if (msg == WM_NCCREATE) Instances().Make(hwnd);
+  Static *state = Instances().Of(hwnd);
+  if (!state) return DefWindowProcA(hwnd, msg, wp, lp);
+  Static &s = *state;
   switch (msg) {
   case WM_CREATE: {
     // An icon static named by a string loads that icon; dialogs set ordinals with STM_SETICON.
@@ -130,11 +130,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
   case WM_ERASEBKGND: return 1; // painting fills the background
   case WM_PAINT: Paint(hwnd, s); return 0;
-  case WM_NCDESTROY: {
-    LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-    Instances().erase(hwnd);
-    return r;
-  }
+  case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
   default: break;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -143,12 +139,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 void RegisterStaticClass() {
-  WNDCLASSA wc{};
-  wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-  wc.lpfnWndProc = StaticProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = "Static";
-  RegisterClassA(&wc);
+  RegisterControlClass("Static", StaticProc, CS_DBLCLKS);
 }
 
 } // namespace w32::controls
