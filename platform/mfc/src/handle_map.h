@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace afx {
 
@@ -25,6 +26,7 @@ public:
 
   explicit HandleMap(SetHandleFn fnSetHandle) : m_fnSetHandle(fnSetHandle) {
     TempMapRegistry::Add([this] { DeleteTemps(); });
+    m_spare.reserve(kSpareNodes);
   }
 
   T *LookupPermanent(H h) const {
@@ -51,13 +53,26 @@ public:
   bool SetPermanent(H h, T *p) {
     auto it = m_permanent.find(h);
     if (it != m_permanent.end()) return it->second == p;
-    m_permanent.emplace(h, p);
+    if (m_spare.empty()) {
+      m_permanent.emplace(h, p);
+      return true;
+    }
+    auto node = std::move(m_spare.back());
+    m_spare.pop_back();
+    node.key() = h;
+    node.mapped() = p;
+    m_permanent.insert(std::move(node));
     return true;
   }
-  // Removes h only while it still names p.
+  // Removes h only while it still names p. The entry is kept for the next SetPermanent: objects
+  // attached and detached on every paint then cost no allocation.
   void RemovePermanent(H h, T *p) {
     auto it = m_permanent.find(h);
-    if (it != m_permanent.end() && it->second == p) m_permanent.erase(it);
+    if (it == m_permanent.end() || it->second != p) return;
+    if (m_spare.size() < kSpareNodes)
+      m_spare.push_back(m_permanent.extract(it));
+    else
+      m_permanent.erase(it);
   }
 
   // The wrappers let go of their handles before they go, so that no handle is destroyed.
@@ -71,8 +86,11 @@ public:
   }
 
 private:
+  using Map = std::unordered_map<H, T *>;
+  static constexpr size_t kSpareNodes = 16;
   SetHandleFn m_fnSetHandle;
-  std::unordered_map<H, T *> m_permanent;
+  Map m_permanent;
+  std::vector<typename Map::node_type> m_spare;
   std::unordered_map<H, T *> m_temporary;
 };
 
