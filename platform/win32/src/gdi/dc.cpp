@@ -106,8 +106,13 @@ HDC CreateWindowDC(HWND hwnd, const SurfaceView &surface, POINT origin, const Re
   dc->surface = surface;
   dc->deviceOrigin = origin;
   // Never beyond the surface, whatever the window manager asks.
-  dc->baseClip = clip.Intersect(Region::FromRect(RECT{0, 0, surface.width, surface.height}));
-  if (!surface.Valid()) dc->baseClip = Region();
+  RECT box = clip.Box();
+  if (!surface.Valid())
+    dc->baseClip = Region();
+  else if (box.left >= 0 && box.top >= 0 && box.right <= surface.width && box.bottom <= surface.height)
+    dc->baseClip = clip; // inside already, as the window manager's clips are
+  else
+    dc->baseClip = clip.Intersect(Region::FromRect(RECT{0, 0, surface.width, surface.height}));
   InitDefaults(dc->st);
   return AddDc(std::move(dc));
 }

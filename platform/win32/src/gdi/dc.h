@@ -24,7 +24,7 @@ struct DcState {
   Region userClip; // device coordinates (relative to the DC's own origin)
 };
 
-struct Dc {
+struct Dc : Recycled<Dc> {
   bool memory = true;
   HWND hwnd = nullptr;
   SurfaceView surface; // where pixels go (the selected bitmap, or the window's top-level surface)

@@ -1,6 +1,7 @@
 // The GDI object kinds behind the handles, and their tables.
 #pragma once
 
+#include "gdi/recycled.h"
 #include "w32/handle_table.h"
 #include "w32/region.h"
 #include "w32/surface.h"
@@ -21,7 +22,7 @@ struct ObjectBase {
   int selections = 0;
 };
 
-struct Bitmap : ObjectBase {
+struct Bitmap : ObjectBase, Recycled<Bitmap> {
   int width = 0, height = 0;
   int bitsPixel = 32; // 1 (black and white only) or 32
   std::vector<uint32_t> storage;
@@ -49,7 +50,7 @@ struct Font : ObjectBase {
   bool realised = false;
 };
 
-struct RegionObject {
+struct RegionObject : Recycled<RegionObject> {
   Region region;
 };
 

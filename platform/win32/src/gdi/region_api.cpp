@@ -14,11 +14,16 @@ Region *RegionFromHandle(HRGN rgn) {
   return o ? &o->region : nullptr;
 }
 
-HRGN CreateRegionHandle(const Region &r) {
+namespace {
+// A region just made becomes the handle's without a copy.
+HRGN AdoptRegion(Region &&r) {
   auto o = std::make_unique<RegionObject>();
-  o->region = r;
+  o->region = std::move(r);
   return ToHandle<HRGN>(Regions().Add(std::move(o)));
 }
+} // namespace
+
+HRGN CreateRegionHandle(const Region &r) { return AdoptRegion(Region(r)); }
 
 } // namespace w32::gdi
 
@@ -35,7 +40,7 @@ extern "C" {
 
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
   if (CreationFails(CreationKind::Region)) return nullptr;
-  return CreateRegionHandle(Region::FromRect(Ordered(x1, y1, x2, y2)));
+  return AdoptRegion(Region::FromRect(Ordered(x1, y1, x2, y2)));
 }
 
 HRGN WINAPI CreateRectRgnIndirect(CONST RECT *lprect) {
@@ -47,7 +52,7 @@ HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2) {
   if (CreationFails(CreationKind::Region)) return nullptr;
   RECT box = Ordered(x1, y1, x2, y2);
   if ((box.right > box.left && box.bottom > box.top) && !EllipseBoxUsable(box)) return nullptr;
-  return CreateRegionHandle(Region::FromEllipse(box));
+  return AdoptRegion(Region::FromEllipse(box));
 }
 
 HRGN WINAPI CreateEllipticRgnIndirect(CONST RECT *lprect) {
