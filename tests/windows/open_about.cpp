@@ -1,0 +1,66 @@
+// kolvane-open-about: run beside KolvaneCtrlDemo.exe on Windows (or Wine). Waits for the main
+// dialog, chooses the about entry of its system menu, and waits for the about box with its link.
+// Exits 0 when the box shows the link with its target as text, 1 otherwise.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "resource.h"
+
+namespace {
+
+// The about box is the demo's other dialog: a top-level window owned by the main one.
+struct Search
+{
+	HWND owner;
+	HWND found;
+};
+
+BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
+{
+	Search* s = reinterpret_cast<Search*>(lParam);
+	if (::GetWindow(hWnd, GW_OWNER) == s->owner && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, IDC_WEB_LINK))
+	{
+		s->found = hWnd;
+		return FALSE;
+	}
+	return TRUE;
+}
+
+template <class F>
+bool WaitFor(F ready, int tenths)
+{
+	for (int i = 0; i < tenths; ++i, ::Sleep(100))
+		if (ready())
+			return true;
+	return false;
+}
+
+} // namespace
+
+int main()
+{
+	HWND hMain = NULL;
+	if (!WaitFor([&] { return (hMain = ::FindWindowA(NULL, "KolvaneCtrlDemo")) != NULL; }, 300))
+	{
+		std::printf("open-about: no main dialog\n");
+		return 1;
+	}
+	::PostMessageA(hMain, WM_SYSCOMMAND, IDM_SHOWINFO, 0);
+	Search s{hMain, NULL};
+	if (!WaitFor([&] { return !::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s)) && s.found != NULL; }, 100))
+	{
+		std::printf("open-about: no about box\n");
+		return 1;
+	}
+	HWND hLink = ::GetDlgItem(s.found, IDC_WEB_LINK);
+	char text[256] = "";
+	::GetWindowTextA(hLink, text, sizeof text);
+	RECT r;
+	::GetClientRect(hLink, &r);
+	std::printf("open-about: link \"%s\", %ld x %ld\n", text, r.right, r.bottom);
+	bool ok = std::strcmp(text, "https://kolvane.example.org/ctrldemo") == 0 && ::IsWindowVisible(hLink) &&
+			  r.right > 0 && r.bottom > 0;
+	return ok ? 0 : 1;
+}
