@@ -63,11 +63,11 @@ void BandEdges(const std::vector<RECT> &rects, std::vector<LONG> &out) {
 }
 
 // Appends a band, merging it with the previous band when it continues it with the same intervals.
-void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom, const std::vector<Span> &spans) {
-  if (spans.empty()) return;
-  if (lastBandStart < rects.size() && rects[lastBandStart].bottom == top && rects.size() - lastBandStart == spans.size()) {
+void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom, const Span *spans, size_t n) {
+  if (n == 0) return;
+  if (lastBandStart < rects.size() && rects[lastBandStart].bottom == top && rects.size() - lastBandStart == n) {
     bool same = true;
-    for (size_t k = 0; k < spans.size() && same; ++k)
+    for (size_t k = 0; k < n && same; ++k)
       same = rects[lastBandStart + k].left == spans[k].l && rects[lastBandStart + k].right == spans[k].r;
     if (same) {
       for (size_t k = lastBandStart; k < rects.size(); ++k) rects[k].bottom = bottom;
@@ -75,7 +75,10 @@ void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG 
     }
   }
   lastBandStart = rects.size();
-  for (const Span &s : spans) rects.push_back({s.l, top, s.r, bottom});
+  for (size_t k = 0; k < n; ++k) rects.push_back({spans[k].l, top, spans[k].r, bottom});
+}
+void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom, const std::vector<Span> &spans) {
+  AppendBand(rects, lastBandStart, top, bottom, spans.data(), spans.size());
 }
 
 std::vector<RECT> Combine(const std::vector<RECT> &a, const std::vector<RECT> &b, Op op) {
@@ -144,13 +147,12 @@ Region Region::FromEllipse(const RECT &box) {
   // At most a band per row: one allocation instead of one per doubling.
   g.rects_.reserve(size_t(std::min<int64_t>(int64_t(box.bottom) - box.top, 1024)));
   size_t last = SIZE_MAX;
-  std::vector<Span> row(1);
   gdi::EllipseRowWalker walk(box);
   for (LONG y = box.top; y < box.bottom; ++y) {
     LONG x0, x1;
     if (!walk.Row(y, x0, x1)) continue;
-    row[0] = {x0, x1};
-    AppendBand(g.rects_, last, y, y + 1, row);
+    Span row{x0, x1};
+    AppendBand(g.rects_, last, y, y + 1, &row, 1);
   }
   return g;
 }
@@ -206,12 +208,21 @@ Region Region::Intersect(const Region &o) const {
   g.rects_ = Combine(rects_, o.rects_, Op::And);
   return g;
 }
+// Unions and differences with nothing, or with a rectangle covering everything, are the common
+// case of invalidating and validating whole windows; their results need no sweep.
 Region Region::Union(const Region &o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  if (o.rects_.size() == 1 && Covers(o.rects_[0], Box())) return o;
+  if (rects_.size() == 1 && Covers(rects_[0], o.Box())) return *this;
   Region g;
   g.rects_ = Combine(rects_, o.rects_, Op::Or);
   return g;
 }
 Region Region::Subtract(const Region &o) const {
+  if (Empty()) return Region();
+  if (o.Empty()) return *this;
+  if (o.rects_.size() == 1 && Covers(o.rects_[0], Box())) return Region();
   Region g;
   g.rects_ = Combine(rects_, o.rects_, Op::Diff);
   return g;

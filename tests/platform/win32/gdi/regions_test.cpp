@@ -150,4 +150,34 @@ TEST(RegionSeam, HandlesWrapRegionsByCopy) {
   EXPECT_EQ(w32::gdi::RegionFromHandle(h), nullptr);
 }
 
+// Unions and differences with nothing or with a covering rectangle take a shortcut; their bands
+// must be the ones the general sweep gives (built here the long way, row by row).
+TEST(RegionSeam, UnionAndDifferenceWithNothingOrACoveringRectangle) {
+  using w32::Region;
+  auto rows = [](std::initializer_list<RECT> rs) {
+    Region r;
+    for (const RECT &q : rs)
+      for (LONG y = q.top; y < q.bottom; ++y) r = r.Xor(Region::FromRect(RECT{q.left, y, q.right, y + 1}));
+    return r;
+  };
+  Region ell = Region::FromEllipse(RECT{1, 1, 7, 7});
+  Region cover = Region::FromRect(RECT{0, 0, 8, 8});
+  Region lShape = rows({{0, 0, 2, 2}, {0, 2, 4, 4}});
+  struct Case {
+    const char *name;
+    Region got, want;
+  } cases[] = {
+      {"nothing with a shape", Region().Union(ell), ell},
+      {"a shape with nothing", ell.Union(Region()), ell},
+      {"a shape under its cover", ell.Union(cover), cover},
+      {"a cover over a shape", cover.Union(ell), cover},
+      {"an L in its box", lShape.Union(Region::FromRect(RECT{0, 0, 4, 4})), rows({{0, 0, 4, 4}})},
+      {"an L less nothing", lShape.Subtract(Region()), lShape},
+      {"nothing less a shape", Region().Subtract(ell), Region()},
+      {"a shape less its cover", ell.Subtract(cover), Region()},
+      {"an L less a part", lShape.Subtract(Region::FromRect(RECT{0, 0, 2, 2})), rows({{0, 2, 4, 4}})},
+  };
+  for (const Case &c : cases) EXPECT_TRUE(c.got == c.want) << c.name;
+}
+
 } // namespace
