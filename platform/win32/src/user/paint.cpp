@@ -4,6 +4,7 @@
 #include "w32/gdi_internal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace w32::user {
 
@@ -69,11 +70,14 @@ HDC MakeDC(HWND hwnd, Window *w, bool whole, const Region *updateInClient) {
   Window *top = TopLevelOf(w);
   POINT o = SurfaceOffset(w);
   POINT origin = whole ? o : POINT{o.x + w->client.left, o.y + w->client.top};
-  Region clip = whole ? VisibleWindowRegion(w) : VisibleClientRegion(w);
+  const Region &visible = whole ? VisibleWindowRegion(w) : VisibleClientRegion(w);
+  Region clip;
   if (updateInClient) {
     Region u = *updateInClient;
     u.Offset(origin.x, origin.y);
-    clip = clip.Intersect(u);
+    clip = visible.Intersect(u);
+  } else {
+    clip = visible;
   }
   HDC dc = gdi::CreateWindowDC(hwnd, top->surface, origin, clip);
   if (dc) S().dcs.push_back({dc, hwnd, clip.Box()});
@@ -231,7 +235,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT ps) {
     SendMessageA(hWnd, WM_NCPAINT, 1, 0);
     if (!(w = W(hWnd))) return nullptr;
   }
-  Region update = w->update;
+  Region update = std::move(w->update);
   bool erase = w->erasePending;
   w->update = Region();
   w->erasePending = false;
