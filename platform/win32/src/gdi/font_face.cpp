@@ -1,7 +1,7 @@
 // FreeType faces: metrics as the real platform derives them from a TrueType font's tables, and
 // monochrome (not anti-aliased) glyphs, like the classic dialog fonts. Bold and italic are
 // synthesised (emboldened outline, sheared outline) when the chosen file lacks them.
-#include "gdi/cp1252.h"
+#include "w32/cp1252.h"
 #include "gdi/font_face.h"
 
 #include <ft2build.h>

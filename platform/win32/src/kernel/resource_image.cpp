@@ -1,6 +1,7 @@
 // Reading the 32-bit .res format: a sequence of headers and data, each DWORD-aligned, after an
 // empty leading entry.
 #include "resource_table.h"
+#include "w32/cp1252.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,17 +12,7 @@ namespace {
 uint32_t Rd16(const unsigned char *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t Rd32(const unsigned char *p) { return Rd16(p) | Rd16(p + 2) << 16; }
 
-// Windows-1252 form of a UTF-16 unit, '?' for the rest; names are compared in this form.
-char To1252(uint32_t u) {
-  static const uint16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  if (u < 0x80 || (u >= 0xA0 && u < 0x100)) return char(u);
-  for (int i = 0; i < 32; ++i)
-    if (high[i] == u) return char(0x80 + i);
-  return '?';
-}
+// Names are compared in their Windows-1252 form.
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
@@ -39,7 +30,7 @@ const unsigned char *ReadKey(const unsigned char *p, const unsigned char *end, K
   for (; end - p >= 2; p += 2) {
     uint32_t u = Rd16(p);
     if (u == 0) return p + 2;
-    key.name += Upper(To1252(u));
+    key.name += Upper(UnicodeToCp1252(u));
   }
   return nullptr;
 }

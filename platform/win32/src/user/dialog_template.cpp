@@ -1,20 +1,12 @@
 #include "user/dialog_template.h"
+#include "w32/cp1252.h"
 #include "win32/user_controls.h"
 
 #include <cstring>
 
 namespace w32::dlg {
 
-char CharFromUtf16(WORD u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
-  static const WORD kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == u) return char(0x80 + i);
-  return '?';
-}
+char CharFromUtf16(WORD u) { return UnicodeToCp1252(u); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // MessageBoxA: a modal dialog built in memory by the platform, with the caption, the text (line
 // feeds break lines, long lines wrap), the type's icon and buttons.
 #include "user/dialog_state.h"
+#include "w32/cp1252.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -78,14 +79,7 @@ public:
   }
 
 private:
-  // Windows-1252 to UTF-16; the bytes 0x80-0x9F come back through the dialog reader's table.
-  static WORD Unicode(unsigned char c) {
-    static const WORD kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    return (c >= 0x80 && c < 0xA0) ? kHigh[c - 0x80] : WORD(c);
-  }
+  static WORD Unicode(unsigned char c) { return WORD(Cp1252ToUnicode(c)); }
   std::vector<BYTE> b_;
 };
 
