@@ -3,6 +3,7 @@
 #include "w32/gdi_internal.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace w32::gdi {
 
@@ -39,6 +40,36 @@ void InitDefaults(DcState &s) {
   s.font = (HFONT)GetStockObject(SYSTEM_FONT);
 }
 
+// The clip storage of deleted DCs, for the next ones: the DCs of a paint then allocate no bands.
+constexpr size_t kSpareClips = 8;
+std::vector<Region> &SpareClips() {
+  static std::vector<Region> *spares = [] { // never destroyed: DCs may go during exit
+    auto *v = new std::vector<Region>;
+    v->reserve(kSpareClips);
+    return v;
+  }();
+  return *spares;
+}
+void KeepClip(Region &r) {
+  auto &spares = SpareClips();
+  if (spares.size() >= kSpareClips) return;
+  r.SetRect(RECT{});
+  spares.push_back(std::move(r));
+}
+void TakeClip(Region &r) {
+  auto &spares = SpareClips();
+  if (spares.empty()) return;
+  r = std::move(spares.back());
+  spares.pop_back();
+}
+
+std::unique_ptr<Dc> NewDc() {
+  auto dc = std::make_unique<Dc>();
+  TakeClip(dc->baseClip);
+  TakeClip(dc->clip);
+  return dc;
+}
+
 HDC AddDc(std::unique_ptr<Dc> dc) {
   RefState(dc->st);
   dc->UpdateClip();
@@ -49,6 +80,8 @@ void DestroyDc(HDC h, Dc &dc) {
   UnrefState(dc.st);
   for (const DcState &s : dc.saved) UnrefState(s);
   ForgetCachedDc();
+  KeepClip(dc.baseClip);
+  KeepClip(dc.clip);
   Dcs().Remove(h);
 }
 
@@ -95,12 +128,12 @@ void AttachBitmapSurface(Dc &dc, HBITMAP bmp) {
   Bitmap *b = GetBitmap(bmp);
   dc.surface = b ? b->View() : SurfaceView{};
   dc.mono = b && b->bitsPixel == 1;
-  dc.baseClip = Region::FromRect(RECT{0, 0, dc.surface.width, dc.surface.height});
+  dc.baseClip.SetRect(RECT{0, 0, dc.surface.width, dc.surface.height});
   dc.UpdateClip();
 }
 
 HDC CreateWindowDC(HWND hwnd, const SurfaceView &surface, POINT origin, const Region &clip) {
-  auto dc = std::make_unique<Dc>();
+  auto dc = NewDc();
   dc->memory = false;
   dc->hwnd = hwnd;
   dc->surface = surface;
@@ -108,7 +141,7 @@ HDC CreateWindowDC(HWND hwnd, const SurfaceView &surface, POINT origin, const Re
   // Never beyond the surface, whatever the window manager asks.
   RECT box = clip.Box();
   if (!surface.Valid())
-    dc->baseClip = Region();
+    dc->baseClip.SetRect(RECT{});
   else if (box.left >= 0 && box.top >= 0 && box.right <= surface.width && box.bottom <= surface.height)
     dc->baseClip = clip; // inside already, as the window manager's clips are
   else
@@ -131,7 +164,7 @@ extern "C" {
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   if (hdc && !GetDc(hdc)) return nullptr;
-  auto dc = std::make_unique<Dc>();
+  auto dc = NewDc();
   InitDefaults(dc->st);
   dc->st.bitmap = DefaultBitmap();
   AttachBitmapSurface(*dc, dc->st.bitmap);

@@ -141,6 +141,11 @@ Region Region::FromRect(const RECT &r) {
   return g;
 }
 
+void Region::SetRect(const RECT &r) {
+  rects_.clear();
+  if (r.right > r.left && r.bottom > r.top) rects_.push_back(r);
+}
+
 Region Region::FromEllipse(const RECT &box) {
   Region g;
   if (!gdi::EllipseBoxUsable(box)) return g;
