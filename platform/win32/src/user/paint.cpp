@@ -66,16 +66,16 @@ bool HasDCsIn(Window *top) {
   return false;
 }
 
-HDC MakeDC(HWND hwnd, Window *w, bool whole, const Region *updateInClient) {
+// The update region, when given, is moved to surface coordinates on the way.
+HDC MakeDC(HWND hwnd, Window *w, bool whole, Region *updateInClient) {
   Window *top = TopLevelOf(w);
   POINT o = SurfaceOffset(w);
   POINT origin = whole ? o : POINT{o.x + w->client.left, o.y + w->client.top};
   const Region &visible = whole ? VisibleWindowRegion(w) : VisibleClientRegion(w);
   Region clip;
   if (updateInClient) {
-    Region u = *updateInClient;
-    u.Offset(origin.x, origin.y);
-    clip = visible.Intersect(u);
+    updateInClient->Offset(origin.x, origin.y);
+    clip = visible.Intersect(*updateInClient);
   } else {
     clip = visible;
   }
@@ -154,7 +154,11 @@ void InvalidateWindowArea(HWND hwnd, const Region *clientRgn, UINT flags) {
   if (clientRgn) rgn = rgn.Intersect(*clientRgn);
   if (flags & RDW_INVALIDATE) {
     if (!rgn.Empty()) {
-      w->update = w->update.Union(rgn);
+      // Into the update region's own storage when it was empty.
+      if (w->update.Empty())
+        w->update = rgn;
+      else
+        w->update = w->update.Union(rgn);
       if (flags & RDW_ERASE) w->erasePending = true;
     }
     if (flags & RDW_FRAME) w->framePending = true;
@@ -167,7 +171,7 @@ void InvalidateWindowArea(HWND hwnd, const Region *clientRgn, UINT flags) {
   if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
 
   bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
-  if (!children || w->minimized) return;
+  if (!children || w->minimized || w->children.empty()) return;
   Region inParent = clientRgn ? rgn : Region::FromRect(whole);
   for (HWND c : std::vector<HWND>(w->children)) {
     Window *cw = W(c);
@@ -241,10 +245,15 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT ps) {
   w->erasePending = false;
   w->internalPaint = false;
   *ps = PAINTSTRUCT{};
+  RECT box = update.Box();
   HDC dc = MakeDC(hWnd, w, false, &update);
+  // Its storage goes back to the window, empty, for the next invalidation.
+  if (w->update.Empty()) {
+    update.SetRect(RECT{});
+    w->update = std::move(update);
+  }
   if (!dc) return nullptr;
   RECT whole{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-  RECT box = update.Box();
   IntersectRect(&ps->rcPaint, &box, &whole);
   ps->hdc = dc;
   if (erase) ps->fErase = SendMessageA(hWnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
