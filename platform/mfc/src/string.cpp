@@ -13,11 +13,27 @@ CString::CString() : m_pchData(&g_chNil), m_nDataLength(0), m_nAllocLength(0) {}
 
 CString::CString(const CString &stringSrc) : CString() { Assign(stringSrc.m_pchData, stringSrc.m_nDataLength); }
 
-CString::CString(CString &&stringSrc) noexcept
-    : m_pchData(stringSrc.m_pchData), m_nDataLength(stringSrc.m_nDataLength), m_nAllocLength(stringSrc.m_nAllocLength) {
+CString::CString(CString &&stringSrc) noexcept : CString() { TakeFrom(stringSrc); }
+
+void CString::TakeFrom(CString &stringSrc) {
+  if (stringSrc.m_pchData == stringSrc.m_chInline) {
+    memcpy(m_chInline, stringSrc.m_chInline, sizeof m_chInline);
+    m_pchData = m_chInline;
+  } else {
+    m_pchData = stringSrc.m_pchData;
+  }
+  m_nDataLength = stringSrc.m_nDataLength;
+  m_nAllocLength = stringSrc.m_nAllocLength;
   stringSrc.m_pchData = &g_chNil;
   stringSrc.m_nDataLength = 0;
   stringSrc.m_nAllocLength = 0;
+}
+
+void CString::Release() {
+  if (OnHeap()) free(m_pchData);
+  m_pchData = &g_chNil;
+  m_nDataLength = 0;
+  m_nAllocLength = 0;
 }
 
 CString::CString(LPCSTR lpsz) : CString() {
@@ -42,15 +58,21 @@ CString::CString(TCHAR ch, int nRepeat) : CString() {
 }
 
 CString::~CString() {
-  if (m_nAllocLength > 0) free(m_pchData);
+  if (OnHeap()) free(m_pchData);
 }
 
 void CString::Reserve(int nLength) {
   if (nLength <= m_nAllocLength) return;
+  if (nLength <= kInlineLength && m_pchData == &g_chNil) {
+    m_chInline[0] = '\0';
+    m_pchData = m_chInline;
+    m_nAllocLength = kInlineLength;
+    return;
+  }
   char *p = (char *)malloc((size_t)nLength + 1);
   if (p == NULL) abort();  // out of memory: nothing sensible is left to do
   memcpy(p, m_pchData, (size_t)m_nDataLength + 1);
-  if (m_nAllocLength > 0) free(m_pchData);
+  if (OnHeap()) free(m_pchData);
   m_pchData = p;
   m_nAllocLength = nLength;
 }
@@ -72,12 +94,7 @@ void CString::Assign(LPCSTR lpch, int nLength) {
   m_nDataLength = nLength;
 }
 
-void CString::Empty() {
-  if (m_nAllocLength > 0) free(m_pchData);
-  m_pchData = &g_chNil;
-  m_nDataLength = 0;
-  m_nAllocLength = 0;
-}
+void CString::Empty() { Release(); }
 
 const CString &CString::operator=(const CString &stringSrc) {
   if (this != &stringSrc) Assign(stringSrc.m_pchData, stringSrc.m_nDataLength);
@@ -86,13 +103,8 @@ const CString &CString::operator=(const CString &stringSrc) {
 
 const CString &CString::operator=(CString &&stringSrc) noexcept {
   if (this == &stringSrc) return *this;
-  if (m_nAllocLength > 0) free(m_pchData);
-  m_pchData = stringSrc.m_pchData;
-  m_nDataLength = stringSrc.m_nDataLength;
-  m_nAllocLength = stringSrc.m_nAllocLength;
-  stringSrc.m_pchData = &g_chNil;
-  stringSrc.m_nDataLength = 0;
-  stringSrc.m_nAllocLength = 0;
+  Release();
+  TakeFrom(stringSrc);
   return *this;
 }
 

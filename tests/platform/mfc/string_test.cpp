@@ -96,4 +96,27 @@ TEST(CString, CopiesAndAppendsKeepTheirOwnBuffers) {
   EXPECT_EQ(b.ReverseFind('z'), -1);
 }
 
+// Short strings live inside the object, long ones on the heap: moves, growth across the line
+// and buffers of either kind keep the text.
+TEST(CString, ShortAndLongTextsSurviveMovesAndGrowth) {
+  const std::string shortText = "45\xB0", longText(40, 'x');
+  for (const std::string &text : {shortText, longText}) {
+    SCOPED_TRACE(text.size());
+    CString a(text.c_str());
+    CString moved(std::move(a));
+    EXPECT_STREQ(moved, text.c_str());
+    EXPECT_TRUE(a.IsEmpty());
+    CString assigned("previous");
+    assigned = std::move(moved);
+    EXPECT_STREQ(assigned, text.c_str());
+    assigned += assigned;  // may cross from inside the object to the heap
+    EXPECT_EQ(std::string(assigned), text + text);
+    CString grown(text.c_str());
+    char *p = grown.GetBuffer(30);
+    strcpy(p, "twenty-nine characters long..");
+    grown.ReleaseBuffer();
+    EXPECT_STREQ(grown, "twenty-nine characters long..");
+  }
+}
+
 } // namespace
