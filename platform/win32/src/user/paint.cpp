@@ -72,10 +72,18 @@ HDC MakeDC(HWND hwnd, Window *w, bool whole, Region *updateInClient) {
   POINT o = SurfaceOffset(w);
   POINT origin = whole ? o : POINT{o.x + w->client.left, o.y + w->client.top};
   const Region &visible = whole ? VisibleWindowRegion(w) : VisibleClientRegion(w);
-  Region clip;
+  // Scratch storage, reused from call to call: the DC keeps a copy of its clip.
+  static Region clip;
   if (updateInClient) {
     updateInClient->Offset(origin.x, origin.y);
-    clip = visible.Intersect(*updateInClient);
+    const std::vector<RECT> &u = updateInClient->Rects();
+    RECT box = visible.Box();
+    bool covers = u.size() == 1 && u[0].left <= box.left && u[0].top <= box.top && u[0].right >= box.right &&
+                  u[0].bottom >= box.bottom;
+    if (covers)
+      clip = visible; // a whole-window update, the common case
+    else
+      clip = visible.Intersect(*updateInClient);
   } else {
     clip = visible;
   }
@@ -150,8 +158,15 @@ void InvalidateWindowArea(HWND hwnd, const Region *clientRgn, UINT flags) {
   Window *w = W(hwnd);
   if (!w || !IsShown(w)) return;
   RECT whole{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-  Region rgn = Region::FromRect(whole);
-  if (clientRgn) rgn = rgn.Intersect(*clientRgn);
+  // The whole client area goes in reused storage: only outermost calls ask for it, and nothing
+  // below calls back in.
+  static Region wholeArea;
+  Region part;
+  if (clientRgn)
+    part = Region::FromRect(whole).Intersect(*clientRgn);
+  else
+    wholeArea.SetRect(whole);
+  const Region &rgn = clientRgn ? part : wholeArea;
   if (flags & RDW_INVALIDATE) {
     if (!rgn.Empty()) {
       // Into the update region's own storage when it was empty.
