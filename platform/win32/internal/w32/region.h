@@ -24,7 +24,8 @@ public:
   bool Contains(int x, int y) const;
   bool Intersects(const RECT &r) const;
   void Offset(int dx, int dy);
-  void SetRect(const RECT &r); // becomes FromRect(r), keeping its storage
+  void SetRect(const RECT &r);       // becomes FromRect(r), keeping its storage
+  void SetEllipse(const RECT &box);  // becomes FromEllipse(box), keeping its storage
   const std::vector<RECT> &Rects() const { return rects_; } // banded, sorted by top then left
 
   Region Intersect(const Region &o) const;

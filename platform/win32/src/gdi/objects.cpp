@@ -275,7 +275,7 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
 // DeleteObject fails and returns 0, and the object stays usable. Stock objects are never deleted,
 // and DeleteObject on one succeeds doing nothing.
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
-  if (TagOf(ho) == HandleTag::Region) return Regions().Remove(ho);
+  if (TagOf(ho) == HandleTag::Region) return DeleteRegionObject(ho);
   ObjectBase *o = SelectableObject(ho);
   if (!o) return FALSE;
   if (o->stock) return TRUE;

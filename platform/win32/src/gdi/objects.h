@@ -59,6 +59,8 @@ HandleTable<Brush> &Brushes();
 HandleTable<Pen> &Pens();
 HandleTable<Font> &Fonts();
 HandleTable<RegionObject> &Regions();
+// Deletes a region object, keeping its storage for the next region made (region_api.cpp).
+bool DeleteRegionObject(HGDIOBJ h);
 
 Bitmap *GetBitmap(HBITMAP h);
 Brush *GetBrush(HBRUSH h);

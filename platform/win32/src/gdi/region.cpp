@@ -148,18 +148,23 @@ void Region::SetRect(const RECT &r) {
 
 Region Region::FromEllipse(const RECT &box) {
   Region g;
-  if (!gdi::EllipseBoxUsable(box)) return g;
+  g.SetEllipse(box);
+  return g;
+}
+
+void Region::SetEllipse(const RECT &box) {
+  rects_.clear();
+  if (!gdi::EllipseBoxUsable(box)) return;
   // At most a band per row: one allocation instead of one per doubling.
-  g.rects_.reserve(size_t(std::min<int64_t>(int64_t(box.bottom) - box.top, 1024)));
+  rects_.reserve(size_t(std::min<int64_t>(int64_t(box.bottom) - box.top, 1024)));
   size_t last = SIZE_MAX;
   gdi::EllipseRowWalker walk(box);
   for (LONG y = box.top; y < box.bottom; ++y) {
     LONG x0, x1;
     if (!walk.Row(y, x0, x1)) continue;
     Span row{x0, x1};
-    AppendBand(g.rects_, last, y, y + 1, &row, 1);
+    AppendBand(rects_, last, y, y + 1, &row, 1);
   }
-  return g;
 }
 
 RECT Region::Box() const {

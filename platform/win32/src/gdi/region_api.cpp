@@ -4,6 +4,9 @@
 #include "gdi/raster.h"
 #include "w32/gdi_internal.h"
 
+#include <utility>
+#include <vector>
+
 using namespace w32;
 using namespace w32::gdi;
 
@@ -15,6 +18,25 @@ Region *RegionFromHandle(HRGN rgn) {
 }
 
 namespace {
+// The storage of deleted region objects, for the next ones: the thumb region a paint makes and
+// deletes every time then allocates nothing.
+constexpr size_t kSpareRegions = 4;
+std::vector<Region> &SpareRegions() {
+  static std::vector<Region> *spares = [] { // never destroyed: regions may go during exit
+    auto *v = new std::vector<Region>;
+    v->reserve(kSpareRegions);
+    return v;
+  }();
+  return *spares;
+}
+Region SpareRegion() {
+  auto &spares = SpareRegions();
+  if (spares.empty()) return Region();
+  Region r = std::move(spares.back());
+  spares.pop_back();
+  return r;
+}
+
 // A region just made becomes the handle's without a copy.
 HRGN AdoptRegion(Region &&r) {
   auto o = std::make_unique<RegionObject>();
@@ -24,6 +46,17 @@ HRGN AdoptRegion(Region &&r) {
 } // namespace
 
 HRGN CreateRegionHandle(const Region &r) { return AdoptRegion(Region(r)); }
+
+bool DeleteRegionObject(HGDIOBJ h) {
+  RegionObject *o = Regions().Get(h);
+  if (!o) return false;
+  auto &spares = SpareRegions();
+  if (spares.size() < kSpareRegions) {
+    o->region.SetRect(RECT{});
+    spares.push_back(std::move(o->region));
+  }
+  return Regions().Remove(h);
+}
 
 } // namespace w32::gdi
 
@@ -52,7 +85,9 @@ HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2) {
   if (CreationFails(CreationKind::Region)) return nullptr;
   RECT box = Ordered(x1, y1, x2, y2);
   if ((box.right > box.left && box.bottom > box.top) && !EllipseBoxUsable(box)) return nullptr;
-  return AdoptRegion(Region::FromEllipse(box));
+  Region r = SpareRegion();
+  r.SetEllipse(box);
+  return AdoptRegion(std::move(r));
 }
 
 HRGN WINAPI CreateEllipticRgnIndirect(CONST RECT *lprect) {
