@@ -90,8 +90,6 @@ Spans RegionRows(HRGN hRgn, int size)
 // The dial's window region and its thumb are elliptic regions of a square.
 TEST(EllipticRegion, CoversTheSquareLessItsLastRowAndColumn)
 {
-	if (OnStandIn())
-		GTEST_SKIP() << "the stand-in's elliptic regions cover the whole square, a pixel more at the right and bottom";
 	for (int size : {9, 10, 23, 24, 100})
 	{
 		HRGN hRgn = ::CreateEllipticRgn(0, 0, size, size);
@@ -107,8 +105,6 @@ TEST(EllipticRegion, CoversTheSquareLessItsLastRowAndColumn)
 
 TEST(EllipticRegion, RowsOfSmallSquares)
 {
-	if (OnStandIn())
-		GTEST_SKIP() << "the stand-in's elliptic regions have other rows";
 	const struct
 	{
 		int size;
@@ -131,8 +127,6 @@ TEST(EllipticRegion, RowsOfSmallSquares)
 // The dial's face is an Ellipse with the null pen.
 TEST(Ellipse, WithoutAPenFillsAsWithOne)
 {
-	if (OnStandIn())
-		GTEST_SKIP() << "the stand-in's ellipse without a pen is a pixel smaller, and its rows differ";
 	const Spans k9 = {{3, 5}, {1, 7}, {1, 7}, {0, 8}, {0, 8}, {0, 8}, {1, 7}, {1, 7}, {3, 5}};
 	for (int pen : {NULL_PEN, BLACK_PEN})
 	{

@@ -1,6 +1,5 @@
 #include "gdi/ellipse_rule.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace w32::gdi {
@@ -8,29 +7,74 @@ namespace {
 
 using i128 = __int128;
 
-int64_t FloorDiv2(int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
-// Largest m >= 0 with m * m <= v.
-int64_t ISqrt(i128 v) {
-  if (v <= 0) return 0;
-  int64_t m = int64_t(std::sqrt(double(v)));
-  while (i128(m) * m > v) --m;
-  while (i128(m + 1) * (m + 1) <= v) ++m;
-  return m;
-}
-
-// The largest m >= 0 with m * m * hh <= k, for k and hh that keep the products within 63 bits:
-// floor(sqrt(k / hh)) without the division.
-int64_t ScaledISqrt64(int64_t k, int64_t hh) {
-  if (k <= 0) return 0;
-  int64_t m = int64_t(std::sqrt(double(k) / double(hh)));
-  while (m > 0 && m * m * hh > k) --m;
-  while ((m + 1) * (m + 1) * hh <= k) ++m;
-  return m;
-}
-
-// Boxes up to this extent keep W^2 * H^2 below 2^62, so the row test fits 64 bits.
+// Boxes up to this extent keep every F of the walk within 62 bits.
 constexpr int64_t kNarrowExtent = int64_t(1) << 15;
+
+template <class T> T Abs(T v) { return v < 0 ? -v : v; }
+
+struct Box {
+  int64_t left, top, A, B; // A, B: width and height less one (the doubled radii)
+};
+
+// Reports the rows of the walked quadrant at doubled height Y with outermost point hi and innermost
+// lo, mirrored to both halves of the box.
+void Emit(const Box &b, int64_t Y, int64_t hi, int64_t lo, bool outlined, EllipseRowSink sink, void *ctx) {
+  if (hi < 0) return;
+  EllipseRow r{};
+  r.x0 = LONG(b.left + (b.A - hi) / 2);
+  r.x1 = LONG(b.left + (b.A + hi) / 2 + 1);
+  if (!outlined) {
+    r.i0 = r.x0, r.i1 = r.x1;
+  } else if (lo >= 2) {
+    r.i0 = LONG(b.left + (b.A - lo + 2) / 2);
+    r.i1 = LONG(b.left + (b.A + lo - 2) / 2 + 1);
+  } else {
+    r.i0 = r.i1 = r.x1;
+  }
+  r.y = LONG(b.top + (b.B - Y) / 2);
+  sink(ctx, r);
+  if (Y != 0) {
+    r.y = LONG(b.top + (b.B + Y) / 2);
+    sink(ctx, r);
+  }
+}
+
+template <class T> void Walk(const Box &b, bool outlined, EllipseRowSink sink, void *ctx) {
+  const T AA = T(b.A) * b.A, BB = T(b.B) * b.B, K = AA * BB;
+  auto F = [&](int64_t X, int64_t Y) { return T(X) * X * BB + T(Y) * Y * AA - K; };
+  int64_t X = b.A, Y = b.B % 2;
+  int64_t hi = X, lo = X; // the points walked on row Y so far
+  // Steep part: one row per step.
+  while (Y + 2 < b.B) {
+    int64_t nx = F(X, Y + 2) + F(X - 2, Y + 2) >= 0 ? X - 2 : X;
+    if (Abs(F(nx, Y + 2)) > Abs(F(X - 2, Y))) break;
+    Emit(b, Y, hi, lo, outlined, sink, ctx);
+    Y += 2;
+    X = nx;
+    hi = lo = X;
+  }
+  // Shallow part: one column per step.
+  while (X > 0) {
+    X -= 2;
+    if (X < 0) break;
+    if (Y + 2 <= b.B && F(X, Y) + F(X, Y + 2) <= 0) {
+      Emit(b, Y, hi, lo, outlined, sink, ctx);
+      Y += 2;
+      hi = X;
+    }
+    lo = X;
+  }
+  Emit(b, Y, hi, lo, outlined, sink, ctx);
+}
+
+// A box too small for the walk: every row of it covered, inside or not.
+void EmitRect(const RECT &r, bool inside, EllipseRowSink sink, void *ctx) {
+  if (r.right <= r.left) return;
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    EllipseRow row{y, r.left, r.right, inside ? r.left : r.right, r.right};
+    sink(ctx, row);
+  }
+}
 
 } // namespace
 
@@ -39,62 +83,30 @@ bool EllipseBoxUsable(const RECT &box) {
   return w > 0 && h > 0 && w <= kMaxEllipseExtent && h <= kMaxEllipseExtent;
 }
 
-namespace {
-// The half width m of row y (largest m with m^2 H^2 + dy^2 W^2 <= W^2 H^2), starting from `hint`
-// when it is not negative; false when the row holds no pixel centre.
-bool RowHalfWidth(const RECT &box, LONG y, int64_t hint, int64_t &m) {
-  // In doubled units, with W and H the box size: the pixel centre is at dx = 2x + 1 - (l + r),
-  // dy = 2y + 1 - (t + b) from the ellipse centre, and it is inside when
-  // dx^2 H^2 + dy^2 W^2 <= W^2 H^2.
-  int64_t l = box.left, r = box.right, t = box.top, b = box.bottom;
-  if (r - l <= kNarrowExtent && b - t <= kNarrowExtent) {
-    int64_t W = r - l, H = b - t;
-    int64_t dy = 2 * int64_t(y) + 1 - (t + b);
-    int64_t k = W * W * (H * H - dy * dy);
-    if (k < 0) return false;
-    int64_t hh = H * H;
-    if (hint < 0) {
-      m = ScaledISqrt64(k, hh); // dx^2 H^2 <= k
+bool WalkEllipse(const RECT &box, EllipseForm form, EllipseRowSink sink, void *context) {
+  if (box.right <= box.left || box.bottom <= box.top) return true;
+  if (!EllipseBoxUsable(box)) return false;
+  // A region walks the box less its last column and row. Boxes under three pixels either way
+  // have no curve to walk: an outline covers them whole (a single pixel not at all), a fill and
+  // a region the box less its last column and row.
+  RECT walked = box;
+  if (form == EllipseForm::Region) walked.right -= 1, walked.bottom -= 1;
+  int64_t w = int64_t(walked.right) - walked.left, h = int64_t(walked.bottom) - walked.top;
+  if (w < 3 || h < 3) {
+    if (form == EllipseForm::Outlined) {
+      if (w > 1 || h > 1) EmitRect(box, false, sink, context);
     } else {
-      m = hint;
-      while (m > 0 && m * m * hh > k) --m;
-      while ((m + 1) * (m + 1) * hh <= k) ++m;
+      EmitRect(RECT{box.left, box.top, box.right - 1, box.bottom - 1}, true, sink, context);
     }
-  } else {
-    i128 W = r - l, H = b - t;
-    i128 dy = 2 * int64_t(y) + 1 - (t + b);
-    i128 k = W * W * (H * H - dy * dy);
-    if (k < 0) return false;
-    m = ISqrt(k / (H * H));
+    return true;
   }
+  Box g{walked.left, walked.top, w - 1, h - 1};
+  bool outlined = form == EllipseForm::Outlined;
+  if (w <= kNarrowExtent && h <= kNarrowExtent)
+    Walk<int64_t>(g, outlined, sink, context);
+  else
+    Walk<i128>(g, outlined, sink, context);
   return true;
 }
-
-// The pixels whose doubled centre offset 2x + 1 - (l + r) lies in [-m, m].
-bool SpanOfHalfWidth(const RECT &box, int64_t m, LONG &x0, LONG &x1) {
-  int64_t l = box.left, r = box.right;
-  int64_t lo = -FloorDiv2(-(l + r - m - 1)); // ceil((l + r - m - 1) / 2)
-  int64_t hi = FloorDiv2(l + r + m - 1);
-  if (lo > hi) return false;
-  x0 = LONG(lo);
-  x1 = LONG(hi + 1);
-  return true;
-}
-} // namespace
-
-bool EllipseRowWalker::Row(LONG y, LONG &x0, LONG &x1) {
-  if (!EllipseBoxUsable(box_) || y < box_.top || y >= box_.bottom) return false;
-  int64_t m;
-  if (!RowHalfWidth(box_, y, m_, m)) return false;
-  m_ = m;
-  return SpanOfHalfWidth(box_, m, x0, x1);
-}
-
-bool EllipseRowSpan(const RECT &box, LONG y, LONG &x0, LONG &x1) {
-  if (!EllipseBoxUsable(box) || y < box.top || y >= box.bottom) return false;
-  int64_t m;
-  return RowHalfWidth(box, y, -1, m) && SpanOfHalfWidth(box, m, x0, x1);
-}
-
 
 } // namespace w32::gdi

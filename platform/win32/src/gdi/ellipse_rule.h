@@ -7,25 +7,41 @@
 
 namespace w32::gdi {
 
-// Boxes are right and bottom exclusive. A pixel (x, y) belongs to the ellipse of `box` when its
-// centre (x + 0.5, y + 0.5) lies inside or on the ellipse inscribed in the box. Boxes larger than
-// this in either direction are refused rather than walked.
+// Boxes are right and bottom exclusive. The outline is an integer walk around the ellipse through
+// the centres of the box's first and last pixels: in doubled units (2x - (w - 1), 2y - (h - 1)),
+// with A = w - 1, B = h - 1 and F(X, Y) = X^2 B^2 + Y^2 A^2 - A^2 B^2, it starts at the widest
+// row (A, B mod 2) and climbs a row at a time, taking of X and X - 2 the point with the smaller
+// |F|, until stepping left (X - 2, Y) would come closer to the curve than the next row's point or
+// the next row is the top one; from there it steps left a column at a time, climbing a row when
+// that comes closer, until it reaches the middle column. The other quadrants are its mirror
+// images. A row covers its outermost walked pixel; the outline is its walked pixels. So the walk
+// can end below the top row of a tall narrow box, leaving the tips empty.
+// Boxes larger than this in either direction are refused rather than walked.
 inline constexpr LONG kMaxEllipseExtent = 1 << 16;
 bool EllipseBoxUsable(const RECT &box);
 
-// The pixels of row y inside the ellipse: [x0, x1). False when the row holds none.
-bool EllipseRowSpan(const RECT &box, LONG y, LONG &x0, LONG &x1);
-
-// The same rows for a walk down one box: each row's half width starts from the previous row's,
-// so a whole ellipse costs no square root per row. Same results as EllipseRowSpan, row for row.
-class EllipseRowWalker {
-public:
-  explicit EllipseRowWalker(const RECT &box) : box_(box) {}
-  bool Row(LONG y, LONG &x0, LONG &x1);
-
-private:
-  RECT box_;
-  int64_t m_ = -1; // half width of the last row walked in doubled units; -1 before the first
+enum class EllipseForm {
+  Outlined, // Ellipse with a pen of width 1: the outline and what it encloses
+  Filled,   // Ellipse without a pen: the pixels of the outlined one, all inside
+  Region,   // CreateEllipticRgn: the ellipse of the box less its last column and row
 };
+
+// One covered row: pixels [x0, x1), of which [i0, i1) lie inside the outline (i0 == i1 when the
+// outline covers the whole row). For Filled and Region the whole row is inside.
+struct EllipseRow {
+  LONG y, x0, x1, i0, i1;
+};
+
+using EllipseRowSink = void (*)(void *context, const EllipseRow &row);
+
+// Reports every covered row of the ellipse of `box` once, in no particular order; false (and
+// nothing reported) when the box is not usable. An empty box covers nothing.
+bool WalkEllipse(const RECT &box, EllipseForm form, EllipseRowSink sink, void *context);
+
+template <class Fn> bool WalkEllipse(const RECT &box, EllipseForm form, Fn &&fn) {
+  return WalkEllipse(
+      box, form, [](void *c, const EllipseRow &r) { (*static_cast<Fn *>(c))(r); },
+      const_cast<void *>(static_cast<const void *>(&fn)));
+}
 
 } // namespace w32::gdi

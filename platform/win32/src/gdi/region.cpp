@@ -155,16 +155,22 @@ Region Region::FromEllipse(const RECT &box) {
 void Region::SetEllipse(const RECT &box) {
   rects_.clear();
   if (!gdi::EllipseBoxUsable(box)) return;
-  // At most a band per row: one allocation instead of one per doubling.
-  rects_.reserve(size_t(std::min<int64_t>(int64_t(box.bottom) - box.top, 1024)));
-  size_t last = SIZE_MAX;
-  gdi::EllipseRowWalker walk(box);
-  for (LONG y = box.top; y < box.bottom; ++y) {
-    LONG x0, x1;
-    if (!walk.Row(y, x0, x1)) continue;
-    Span row{x0, x1};
-    AppendBand(rects_, last, y, y + 1, &row, 1);
+  // The walk reports rows out of order: each lands in its own slot of the region's storage, then
+  // the rows are packed top down, a row continuing the one above with the same span joining it.
+  rects_.assign(size_t(int64_t(box.bottom) - box.top), RECT{0, 0, 0, 0});
+  gdi::WalkEllipse(box, gdi::EllipseForm::Region, [this, &box](const gdi::EllipseRow &r) {
+    rects_[size_t(int64_t(r.y) - box.top)] = RECT{r.x0, r.y, r.x1, r.y + 1};
+  });
+  size_t n = 0;
+  for (const RECT &r : rects_) {
+    if (r.right <= r.left) continue;
+    RECT *prev = n ? &rects_[n - 1] : nullptr;
+    if (prev && prev->bottom == r.top && prev->left == r.left && prev->right == r.right)
+      prev->bottom = r.bottom;
+    else
+      rects_[n++] = r;
   }
+  rects_.resize(n);
 }
 
 RECT Region::Box() const {

@@ -3,6 +3,9 @@
 #include "gdi/raster.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace w32;
 using namespace w32::gdi;
@@ -37,54 +40,48 @@ Paint PaintOf(const Dc &dc) {
 
 extern "C" {
 
-// Boxes are right and bottom exclusive. Pixels belong to the ellipse by the rule of
-// gdi/ellipse_rule.h (pixel centre inside or on the inscribed ellipse), as in elliptic regions.
-// A pen of width 1 draws the ellipse's edge pixels: those with a 4-neighbour outside the ellipse;
-// a wider pen draws the ellipse minus the ellipse of the box shrunk by the width on every side.
-// The brush fills the rest. Without a pen, as on the real platform, the box loses its last column
-// and row and the brush fills all of that ellipse.
+// Boxes are right and bottom exclusive. The pixels follow the walk of gdi/ellipse_rule.h, as on
+// the real platform: a pen of width 1 draws the walked outline and the brush fills what it
+// encloses; without a pen the brush fills the same pixels. A wider pen draws the ellipse less the
+// ellipse of the box shrunk by the width on every side.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   Dc *dc = GetDc(hdc);
   if (!dc) return FALSE;
   Paint p = PaintOf(*dc);
   RECT box = OrderedBox(left, top, right, bottom);
-  if (!p.pen) {
-    box.right = std::max(box.left, box.right - 1);
-    box.bottom = std::max(box.top, box.bottom - 1);
-  }
   if (IsEmpty(box)) return TRUE;
   if (!EllipseBoxUsable(box)) return FALSE;
   int64_t ox = dc->OffX(), oy = dc->OffY();
-  // Only rows that can reach the clip are walked.
+  // Only rows that can reach the clip are painted.
   RECT rows = Intersection(ToSurface(*dc, box), dc->clipBox);
   if (IsEmpty(rows)) return TRUE;
-  RECT inner{box.left + p.penWidth, box.top + p.penWidth, box.right - p.penWidth, box.bottom - p.penWidth};
-  EllipseRowWalker walk(box);
-  for (LONG sy = rows.top; sy < rows.bottom; ++sy) {
-    LONG y = LONG(sy - oy), a, b;
-    if (!walk.Row(y, a, b)) continue;
-    LONG ia = b, ib = b; // interior [ia, ib)
-    if (p.pen && p.penWidth == 1) {
-      LONG a1, b1, a2, b2;
-      if (EllipseRowSpan(box, y - 1, a1, b1) && EllipseRowSpan(box, y + 1, a2, b2)) {
-        ia = std::max({a + 1, a1, a2});
-        ib = std::min({b - 1, b1, b2});
-      }
-    } else if (p.pen) {
-      LONG c0, c1;
-      if (EllipseRowSpan(inner, y, c0, c1)) ia = c0, ib = c1;
-    } else {
-      ia = a, ib = b;
-    }
-    if (ib < ia) ib = ia;
-    LONG sa = LONG(a + ox), sb = LONG(b + ox), sia = LONG(ia + ox), sib = LONG(ib + ox);
-    if (p.brush) FillSpan(*dc, sy, sia, sib, p.brushPx);
-    if (p.pen) {
-      FillSpan(*dc, sy, sa, std::min(sia, sb), p.penPx);
-      FillSpan(*dc, sy, std::max(sib, sa), sb, p.penPx);
-      if (sia >= sib) FillSpan(*dc, sy, sa, sb, p.penPx);
-    }
+  // A wide pen's inside, row by row from the top of the box; empty rows stay [0, 0).
+  thread_local std::vector<std::pair<LONG, LONG>> inside;
+  bool wide = p.pen && p.penWidth > 1;
+  if (wide) {
+    inside.assign(size_t(int64_t(box.bottom) - box.top), {0, 0});
+    RECT inner{box.left + p.penWidth, box.top + p.penWidth, box.right - p.penWidth, box.bottom - p.penWidth};
+    if (!IsEmpty(inner))
+      WalkEllipse(inner, EllipseForm::Outlined, [&](const EllipseRow &r) {
+        inside[size_t(int64_t(r.y) - box.top)] = {r.x0, r.x1};
+      });
   }
+  EllipseForm form = p.pen ? EllipseForm::Outlined : EllipseForm::Filled;
+  WalkEllipse(box, form, [&](const EllipseRow &r) {
+    int64_t sy = r.y + oy;
+    if (sy < rows.top || sy >= rows.bottom) return;
+    LONG a = r.x0, b = r.x1, ia = r.i0, ib = r.i1;
+    if (wide) std::tie(ia, ib) = inside[size_t(int64_t(r.y) - box.top)];
+    if (!p.pen) ia = a, ib = b;
+    if (ib <= ia) ia = ib = b;
+    LONG y = LONG(sy);
+    LONG sa = LONG(a + ox), sb = LONG(b + ox), sia = LONG(ia + ox), sib = LONG(ib + ox);
+    if (p.brush) FillSpan(*dc, y, sia, sib, p.brushPx);
+    if (p.pen) {
+      FillSpan(*dc, y, sa, sia, p.penPx);
+      FillSpan(*dc, y, sib, sb, p.penPx);
+    }
+  });
   return TRUE;
 }
 

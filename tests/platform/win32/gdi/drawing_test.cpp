@@ -107,51 +107,67 @@ TEST(Fills, ExtTextOutOpaqueFillsItsRectangleInBackgroundColour) {
   EXPECT_EQ(c.Picture(RECT{0, 0, 6, 4}, kBlue), (std::vector<std::string>{"......", ".###..", ".###..", "......"}));
 }
 
-TEST(Shapes, EllipseWithAPenFillsTheRegionOfItsBox) {
-  const RECT boxes[] = {{1, 1, 2, 2}, {1, 1, 5, 5}, {0, 0, 7, 4}, {2, 1, 12, 9}, {0, 0, 16, 16}};
+TEST(Shapes, EllipseWithAPenCoversTheRegionOfItsBoxGrownByOne) {
+  const RECT boxes[] = {{1, 1, 4, 4}, {1, 1, 5, 5}, {0, 0, 7, 4}, {2, 1, 12, 9}, {0, 0, 16, 16}, {1, 0, 4, 17}};
   for (const RECT &b : boxes) {
     Canvas c(18, 18);
     Selected pen(c.dc, CreatePen(PS_SOLID, 1, kRed));
     Selected br(c.dc, CreateSolidBrush(kBlue));
     EXPECT_TRUE(Ellipse(c.dc, b.left, b.top, b.right, b.bottom));
-    HRGN rgn = CreateEllipticRgnIndirect(&b);
-    int edge = 0;
+    HRGN rgn = CreateEllipticRgn(b.left, b.top, b.right + 1, b.bottom + 1);
     for (int y = 0; y < 18; ++y)
-      for (int x = 0; x < 18; ++x) {
-        COLORREF px = c.At(x, y);
-        bool in = PtInRegion(rgn, x, y);
-        EXPECT_EQ(px != kWhite, in) << RectText(b) << " at " << x << "," << y;
-        // Edge pixels are those with a 4-neighbour outside the ellipse.
-        bool border = in && !(PtInRegion(rgn, x - 1, y) && PtInRegion(rgn, x + 1, y) && PtInRegion(rgn, x, y - 1) &&
-                              PtInRegion(rgn, x, y + 1));
-        if (in) {
-          EXPECT_EQ(px, border ? kRed : kBlue) << RectText(b) << " at " << x << "," << y;
-        }
-        edge += px == kRed;
-      }
-    EXPECT_GT(edge, 0);
+      for (int x = 0; x < 18; ++x)
+        EXPECT_EQ(c.At(x, y) != kWhite, bool(PtInRegion(rgn, x, y))) << RectText(b) << " at " << x << "," << y;
     DeleteObject(rgn);
   }
 }
 
-TEST(Shapes, EllipseWithoutPenLosesLastRowAndColumn) {
+// The pen draws the walked outline ('p'), the brush what it encloses ('b'); boxes under three
+// pixels either way are all pen, a single pixel nothing.
+TEST(Shapes, EllipsePenOutlineAndBrushInside) {
+  const struct {
+    RECT box;
+    std::vector<std::string> picture;
+  } kCases[] = {
+      {{0, 0, 1, 1}, {"."}},
+      {{0, 0, 4, 2}, {"pppp", "pppp"}},
+      {{0, 0, 5, 5}, {".ppp.", "pbbbp", "pbbbp", "pbbbp", ".ppp."}},
+      {{0, 0, 9, 9},
+       {"...ppp...", ".ppbbbpp.", ".pbbbbbp.", "pbbbbbbbp", "pbbbbbbbp", "pbbbbbbbp", ".pbbbbbp.", ".ppbbbpp.",
+        "...ppp..."}},
+      {{0, 0, 3, 8}, {"...", ".p.", "pbp", "pbp", "pbp", "pbp", ".p.", "..."}}, // the tips stay empty
+  };
+  for (const auto &k : kCases) {
+    Canvas c(k.box.right, k.box.bottom);
+    Selected pen(c.dc, CreatePen(PS_SOLID, 1, kRed));
+    Selected br(c.dc, CreateSolidBrush(kBlue));
+    Ellipse(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom);
+    std::vector<std::string> red = c.Picture(k.box, kRed, 'p'), blue = c.Picture(k.box, kBlue, 'b');
+    for (size_t y = 0; y < red.size(); ++y)
+      for (size_t x = 0; x < red[y].size(); ++x)
+        if (blue[y][x] == 'b') red[y][x] = 'b';
+    EXPECT_EQ(red, k.picture) << RectText(k.box);
+  }
+}
+
+TEST(Shapes, EllipseWithoutPenFillsAsWithOne) {
   // The dial face: radius f = 37 around (50, 50) is drawn as Ellipse(cx-f+1, cy-f+1, cx+f+1, cy+f+1)
-  // with the null pen, and comes out symmetric around the centre pixel.
-  Canvas c(101, 101);
+  // with the null pen; it covers the whole box, symmetric around (50.5, 50.5).
+  Canvas c(101, 101), withPen(101, 101);
   SelectObject(c.dc, GetStockObject(NULL_PEN));
   Selected br(c.dc, CreateSolidBrush(kBlue));
   Ellipse(c.dc, 50 - 36, 50 - 36, 50 + 38, 50 + 38);
+  Selected pen(withPen.dc, CreatePen(PS_SOLID, 1, kRed));
+  Selected br2(withPen.dc, CreateSolidBrush(kBlue));
+  Ellipse(withPen.dc, 50 - 36, 50 - 36, 50 + 38, 50 + 38);
   RECT ink = c.InkBox(kWhite);
-  EXPECT_EQ(RectText(ink), RectText(RECT{14, 14, 87, 87}));
+  EXPECT_EQ(RectText(ink), RectText(RECT{14, 14, 88, 88}));
   for (int d = 0; d <= 36; ++d) {
-    EXPECT_EQ(c.At(50 - d, 30), c.At(50 + d, 30)) << d;
-    EXPECT_EQ(c.At(30, 50 - d), c.At(30, 50 + d)) << d;
+    EXPECT_EQ(c.At(50 - d, 30), c.At(51 + d, 30)) << d;
+    EXPECT_EQ(c.At(30, 50 - d), c.At(30, 51 + d)) << d;
   }
-  // Same pixels as the elliptic region of the shrunk box.
-  HRGN rgn = CreateEllipticRgn(14, 14, 87, 87);
   for (int y = 0; y < 101; ++y)
-    for (int x = 0; x < 101; ++x) ASSERT_EQ(c.At(x, y) == kBlue, bool(PtInRegion(rgn, x, y))) << x << "," << y;
-  DeleteObject(rgn);
+    for (int x = 0; x < 101; ++x) ASSERT_EQ(c.At(x, y) == kBlue, withPen.At(x, y) != kWhite) << x << "," << y;
   SelectObject(c.dc, GetStockObject(BLACK_PEN));
 }
 

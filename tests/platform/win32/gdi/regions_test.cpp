@@ -87,22 +87,26 @@ TEST(Regions, HitTestingHonoursExclusiveEdges) {
   DeleteObject(b);
 }
 
-// The ellipse rule: a pixel is in when its centre lies inside or on the inscribed ellipse.
+// An elliptic region is the ellipse of its box less the last column and row; boxes under four
+// pixels either way are that smaller box whole.
 struct EllipseCase {
   RECT box;
   std::vector<std::string> picture;
 };
 const EllipseCase kEllipses[] = {
-    {{0, 0, 1, 1}, {"#"}},
-    {{0, 0, 2, 2}, {"##", "##"}},
-    {{0, 0, 3, 3}, {"###", "###", "###"}},
-    {{0, 0, 4, 4}, {".##.", "####", "####", ".##."}},
-    {{0, 0, 5, 3}, {".###.", "#####", ".###."}},
-    {{0, 0, 5, 5}, {".###.", "#####", "#####", "#####", ".###."}},
-    {{0, 0, 8, 8}, {"..####..", ".######.", "########", "########", "########", "########", ".######.", "..####.."}},
-    {{0, 0, 1, 4}, {"#", "#", "#", "#"}},
-    {{0, 0, 7, 2}, {"#######", "#######"}},
-    {{0, 0, 9, 2}, {".#######.", ".#######."}},
+    {{0, 0, 1, 1}, {"."}},
+    {{0, 0, 2, 2}, {"#.", ".."}},
+    {{0, 0, 3, 3}, {"##.", "##.", "..."}},
+    {{0, 0, 4, 4}, {".#..", "###.", ".#..", "...."}},
+    {{0, 0, 5, 3}, {"####.", "####.", "....."}},
+    {{0, 0, 5, 5}, {".##..", "####.", "####.", ".##..", "....."}},
+    {{0, 0, 8, 8}, {"..###...", ".#####..", "#######.", "#######.", "#######.", ".#####..", "..###...", "........"}},
+    {{0, 0, 10, 10},
+     {"...###....", ".#######..", ".#######..", "#########.", "#########.", "#########.", ".#######..", ".#######..",
+      "...###....", ".........."}},
+    {{0, 0, 1, 4}, {".", ".", ".", "."}},
+    {{0, 0, 9, 2}, {"########.", "........."}},
+    {{0, 0, 4, 6}, {".#..", "###.", "###.", "###.", ".#..", "...."}},
 };
 
 TEST(EllipticRegions, FollowThePixelRule) {
@@ -126,15 +130,15 @@ TEST(EllipticRegions, EmptyAndOversizedBoxes) {
   EXPECT_EQ(CreateEllipticRgn(0, 0, 0x7FFFFFF0, 10), nullptr);
 }
 
-TEST(EllipticRegions, DialThumbBoxIsCentredOnePixelRightAndBelow) {
-  // Thumb radius 7 at (50, 50): box (45, 45)-(57, 57), 12 pixels across around 51 +- 0.5.
+TEST(EllipticRegions, DialThumbBoxLosesItsLastColumnAndRow) {
+  // Thumb radius 7 at (50, 50): box (45, 45)-(57, 57) covers 11 pixels across, around 50.
   HRGN r = CreateEllipticRgn(45, 45, 57, 57);
   RECT box;
   GetRgnBox(r, &box);
-  EXPECT_EQ(RectText(box), RectText(RECT{45, 45, 57, 57}));
+  EXPECT_EQ(RectText(box), RectText(RECT{45, 45, 56, 56}));
   for (int d = 0; d < 6; ++d) {
-    EXPECT_EQ(PtInRegion(r, 50 - d, 51), PtInRegion(r, 51 + d, 51)) << d;
-    EXPECT_EQ(PtInRegion(r, 51, 50 - d), PtInRegion(r, 51, 51 + d)) << d;
+    EXPECT_EQ(PtInRegion(r, 50 - d, 50), PtInRegion(r, 50 + d, 50)) << d;
+    EXPECT_EQ(PtInRegion(r, 50, 50 - d), PtInRegion(r, 50, 50 + d)) << d;
   }
   DeleteObject(r);
 }
