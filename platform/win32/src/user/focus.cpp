@@ -82,11 +82,8 @@ HWND WINAPI SetFocus(HWND hWnd) {
   State &s = S();
   HWND old = s.focus;
   if (hWnd) {
-    Window *w = W(hWnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
+    Window *w = CheckedW(hWnd);
+    if (!w) return nullptr;
     for (Window *a = w; a; a = W(a->parent))
       if ((a->style & WS_DISABLED) || a->minimized || a->destroying) return nullptr;
     if (hWnd == old) return old;
@@ -132,11 +129,8 @@ HWND WINAPI GetForegroundWindow(void) { return S().active; }
 // A disabled window gets no pointer or key input: it loses the focus and the capture here.
 // Returns TRUE when the window was disabled before.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL enable) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   bool wasDisabled = (w->style & WS_DISABLED) != 0;
   if (enable && wasDisabled) {
     w->style &= ~DWORD(WS_DISABLED);

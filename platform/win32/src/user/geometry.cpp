@@ -98,11 +98,8 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT r) {
     *r = ScreenRect();
     return TRUE;
   }
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   *r = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
   return TRUE;
 }
@@ -113,11 +110,8 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT r) {
     *r = ScreenRect();
     return TRUE;
   }
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   POINT o = WindowOriginScreen(w);
   *r = {o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
   return TRUE;
@@ -168,11 +162,8 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT pts, UINT n) {
 }
 
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   WINDOWPOS wp{hWnd, after, x, y, cx, cy, flags};
   if (flags & SWP_NOMOVE) wp.x = w->rect.left, wp.y = w->rect.top;
   if (flags & SWP_NOSIZE) wp.cx = w->rect.right - w->rect.left, wp.cy = w->rect.bottom - w->rect.top;
@@ -255,11 +246,8 @@ BOOL WINAPI MoveWindow(HWND hWnd, int x, int y, int cx, int cy, BOOL repaint) {
 // Minimising makes the window an icon: no frame, a client area of 36 x 36 (the width from the
 // minimised metrics) that the program paints, at the window's top-left; restoring brings back the rectangle it had.
 BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = cmd != SW_HIDE;
   bool activate = !w->parent && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWMINNOACTIVE && show;

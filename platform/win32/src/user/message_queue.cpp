@@ -142,11 +142,8 @@ extern "C" {
 
 // Calls the window procedure at once, nested inside the caller.
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   NotifyObserver(false, hWnd, msg, wParam, lParam);
   WNDPROC proc = w->proc;
   return proc ? proc(hWnd, msg, wParam, lParam) : 0;

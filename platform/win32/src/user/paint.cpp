@@ -289,32 +289,23 @@ HDC WINAPI GetDC(HWND hWnd) {
     if (dc) S().dcs.push_back({dc, nullptr, RECT{}});
     return dc;
   }
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return nullptr;
   return MakeDC(hWnd, w, false, nullptr);
 }
 
 HDC WINAPI GetWindowDC(HWND hWnd) {
   if (!hWnd) return GetDC(nullptr);
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return nullptr;
   return MakeDC(hWnd, w, true, nullptr);
 }
 
 int WINAPI ReleaseDC(HWND, HDC dc) { return ReleaseWindowDC(dc) ? 1 : 0; }
 
 BOOL WINAPI RedrawWindow(HWND hWnd, CONST RECT *rect, HRGN rgn, UINT flags) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT)) {
     if (rgn) {
       const Region *r = gdi::RegionFromHandle(rgn);

@@ -215,11 +215,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 // WM_DESTROY reaches the window and then its children, WM_NCDESTROY the children and then the
 // window; owned windows go first; focus, capture and activation move away before the messages.
 BOOL WINAPI DestroyWindow(HWND hWnd) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return FALSE;
   if (w->destroying) return TRUE;
   w->destroying = true;
   bool top = !w->parent;
@@ -275,11 +272,8 @@ BOOL WINAPI IsChild(HWND parent, HWND h) {
 
 // The parent of a child window, or the owner of a top-level window.
 HWND WINAPI GetParent(HWND hWnd) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return nullptr;
   return (w->style & WS_CHILD) ? w->parent : w->owner;
 }
 
@@ -290,11 +284,8 @@ HWND WINAPI GetDesktopWindow(void) {
 
 // Siblings in stacking order from the top: GW_HWNDFIRST is the topmost.
 HWND WINAPI GetWindow(HWND hWnd, UINT cmd) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return nullptr;
   if (cmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.back();
   if (cmd == GW_OWNER) return w->owner;
   if (cmd == GW_ENABLEDPOPUP) {
@@ -316,22 +307,16 @@ HWND WINAPI GetWindow(HWND hWnd, UINT cmd) {
 }
 
 HWND WINAPI GetDlgItem(HWND hDlg, int id) {
-  Window *w = W(hDlg);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window *w = CheckedW(hDlg);
+  if (!w) return nullptr;
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
     if (W(*it)->id == LONG_PTR(id)) return *it;
   return nullptr;
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   return (w->style & WS_CHILD) ? int(w->id) : 0;
 }
 
@@ -342,11 +327,8 @@ LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hWnd, UINT msg, WPARAM wParam,
 
 // Negative indices are the window's own words; 0 and up address the class's extra bytes.
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int index) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   switch (index) {
   case GWLP_WNDPROC: return LONG_PTR(w->proc);
   case GWLP_HINSTANCE: return LONG_PTR(w->instance);
@@ -367,11 +349,8 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int index) {
 }
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int index, LONG_PTR value) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   LONG_PTR old;
   switch (index) {
   case GWLP_WNDPROC:

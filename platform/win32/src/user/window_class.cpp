@@ -164,11 +164,8 @@ BOOL WINAPI GetClassInfoA(HINSTANCE inst, LPCSTR name, LPWNDCLASSA out) {
 
 // Copies at most nMaxCount - 1 characters and a terminator; returns the number copied.
 int WINAPI GetClassNameA(HWND hWnd, LPSTR buf, int nMaxCount) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   if (!buf || nMaxCount <= 0) return 0;
   size_t n = std::min(w->cls->name.size(), size_t(nMaxCount - 1));
   std::memcpy(buf, w->cls->name.data(), n);

@@ -10,11 +10,8 @@ extern "C" {
 
 // Returns nonzero on success; a handle that is not a region is refused and stays the caller's.
 int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
-  Window *w = W(hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window *w = CheckedW(hWnd);
+  if (!w) return 0;
   if (hRgn && !gdi::RegionFromHandle(hRgn)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;

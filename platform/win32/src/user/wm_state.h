@@ -128,6 +128,12 @@ struct State {
 State &S();
 
 inline Window *W(HWND h) { return S().windows.Get(h); }
+// The same look-up for an API call: a bad handle also sets the last error, as the real calls do.
+inline Window *CheckedW(HWND h) {
+  Window *w = W(h);
+  if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
 inline void GeometryChanged() { ++S().epoch; }
 
 // Class look-up (case-insensitive names, or atoms as MAKEINTATOM).
