@@ -89,7 +89,7 @@ void DestroyDc(HDC h, Dc &dc) {
 
 Dc *LookUpDc(HDC h) {
   Dc *dc = Dcs().Get(h);
-  if (dc) g_lastDc = LastDc{h, dc};
+  if (dc) g_lastDc = LastDc{h, dc, dc->fast};
   return dc;
 }
 
@@ -107,15 +107,19 @@ void Dc::UpdateClip() {
 
 void Dc::UpdateFast() {
   fast = PixelFast{};
-  if (!clipIsRect || !surface.Valid()) return;
+  if (g_lastDc.dc == this) g_lastDc.fast = fast;
+  if (!clipIsRect || !surface.Valid() || mono) return;
   int64_t left = clipBox.left - OffX(), top = clipBox.top - OffY();
   if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return;
   fast.left = uint32_t(int32_t(left));
   fast.top = uint32_t(int32_t(top));
   fast.width = uint32_t(clipBox.right - clipBox.left);
   fast.height = uint32_t(clipBox.bottom - clipBox.top);
-  fast.base = OffY() * surface.stride + OffX();
+  fast.stride = surface.stride;
+  fast.origin = reinterpret_cast<uintptr_t>(surface.pixels) +
+                uintptr_t(OffY() * surface.stride + OffX()) * sizeof(uint32_t);
   fast.ok = true;
+  if (g_lastDc.dc == this) g_lastDc.fast = fast;
 }
 
 uint32_t Dc::MonoPixel(COLORREF c) {

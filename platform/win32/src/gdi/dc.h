@@ -39,12 +39,18 @@ struct Dc : Recycled<Dc> {
   RECT clipBox{0, 0, 0, 0};
   bool clipIsRect = false;
 
-  // The single-pixel fast path: a rectangular clip in logical coordinates and the surface index of
-  // the logical origin, so that a pixel costs two compares and a store. Refreshed with the clip.
+  // The single-pixel fast path: a rectangular clip in logical coordinates and the address of the
+  // logical origin, so that a pixel costs two compares and a store. Refreshed with the clip.
   struct PixelFast {
-    bool ok = false; // a rectangular clip whose logical left and top fit an int
+    bool ok = false; // a colour surface and a rectangular clip whose logical left and top fit an int
     uint32_t left = 0, top = 0, width = 0, height = 0;
-    int64_t base = 0;
+    int64_t stride = 0;
+    // Where logical (0, 0) would lie, as a plain number: it may be outside the surface, so it is
+    // only turned into a pointer after the clip test.
+    uintptr_t origin = 0;
+    uint32_t *At(int x, int y) const {
+      return reinterpret_cast<uint32_t *>(origin + uintptr_t(int64_t(y) * stride + x) * sizeof(uint32_t));
+    }
   } fast;
 
   // Logical -> surface offset (MM_TEXT: a pure translation).
@@ -64,10 +70,12 @@ inline int RegionKind(const Region &r) {
 HandleTable<Dc> &Dcs();
 
 // The last DC looked up answers without a table walk; the check is inline because SetPixelV and
-// friends look their DC up once per pixel.
+// friends look their DC up once per pixel. It carries a copy of that DC's fast path, so a pixel
+// reads one cache line and follows no pointer.
 struct LastDc {
   HDC handle = nullptr;
   Dc *dc = nullptr;
+  Dc::PixelFast fast;
 };
 extern LastDc g_lastDc;
 Dc *LookUpDc(HDC h);

@@ -45,14 +45,14 @@ struct Converter {
 extern "C" {
 
 // Pixels outside the clip or the bitmap are not written: SetPixel answers CLR_INVALID, SetPixelV FALSE.
-// The last DC used, with a rectangular clip, answers inline; everything else takes the full path.
+// The last DC used, a colour one with a rectangular clip, answers inline; everything else takes
+// the full path.
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) {
-  if (hdc && hdc == g_lastDc.handle && g_lastDc.dc->fast.ok) {
-    const Dc &dc = *g_lastDc.dc;
-    const Dc::PixelFast &f = dc.fast;
+  const Dc::PixelFast &f = g_lastDc.fast;
+  if (hdc && hdc == g_lastDc.handle && f.ok) {
     // Unsigned differences: one compare per axis tests both edges.
     if (uint32_t(x) - f.left >= f.width || uint32_t(y) - f.top >= f.height) return FALSE;
-    dc.surface.pixels[f.base + int64_t(y) * dc.surface.stride + x] = dc.Pixel(color);
+    *f.At(x, y) = PixelFromColor(color & 0x00FFFFFF);
     return TRUE;
   }
   return SetPixelSlow(hdc, x, y, color);
