@@ -1,6 +1,7 @@
 #include "gdi/ellipse_rule.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace w32::gdi {
 namespace {
@@ -107,6 +108,36 @@ bool WalkEllipse(const RECT &box, EllipseForm form, EllipseRowSink sink, void *c
   else
     Walk<i128>(g, outlined, sink, context);
   return true;
+}
+
+const std::vector<EllipseRow> &EllipseRowsAtOrigin(LONG w, LONG h, EllipseForm form) {
+  struct Entry {
+    LONG w = 0, h = 0;
+    EllipseForm form = EllipseForm::Filled;
+    bool used = false;
+    std::vector<EllipseRow> rows;
+  };
+  // A paint fills a face and a thumb and makes a region or two; twice that keeps two sizes warm.
+  constexpr size_t kEntries = 8;
+  // Taller boxes are walked afresh into scratch storage rather than kept.
+  constexpr LONG kMaxCachedHeight = 2048;
+  thread_local Entry entries[kEntries];
+  thread_local size_t next = 0;
+  thread_local std::vector<EllipseRow> scratch;
+
+  for (Entry &e : entries)
+    if (e.used && e.w == w && e.h == h && e.form == form) return e.rows;
+  std::vector<EllipseRow> *rows = &scratch;
+  if (h <= kMaxCachedHeight) {
+    Entry &e = entries[next];
+    next = (next + 1) % kEntries;
+    e.w = w, e.h = h, e.form = form, e.used = true;
+    rows = &e.rows;
+  }
+  rows->clear();
+  if (w > 0 && h > 0)
+    WalkEllipse(RECT{0, 0, w, h}, form, [rows](const EllipseRow &r) { rows->push_back(r); });
+  return *rows;
 }
 
 } // namespace w32::gdi

@@ -4,6 +4,7 @@
 #include "win32/types.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace w32::gdi {
 
@@ -37,6 +38,12 @@ using EllipseRowSink = void (*)(void *context, const EllipseRow &row);
 // Reports every covered row of the ellipse of `box` once, in no particular order; false (and
 // nothing reported) when the box is not usable. An empty box covers nothing.
 bool WalkEllipse(const RECT &box, EllipseForm form, EllipseRowSink sink, void *context);
+
+// The rows the walk reports for a box of w x h pixels at (0, 0), in the walk's order; rows of a
+// box elsewhere are these moved by its top-left corner. A small cache answers a box walked lately:
+// painting fills the same few boxes over and over, and the rows depend on nothing but the size
+// and the form. Empty when the box is not usable. The reference stays valid until the next call.
+const std::vector<EllipseRow> &EllipseRowsAtOrigin(LONG w, LONG h, EllipseForm form);
 
 template <class Fn> bool WalkEllipse(const RECT &box, EllipseForm form, Fn &&fn) {
   return WalkEllipse(

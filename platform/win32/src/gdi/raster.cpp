@@ -24,6 +24,18 @@ void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
   });
 }
 
+void FillRowSurface(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px) {
+  if (!dc.clipIsRect) {
+    if (x1 > x0) FillRectSurface(dc, RECT{x0, y, x1, y + 1}, px);
+    return;
+  }
+  const RECT &c = dc.clipBox;
+  if (y < c.top || y >= c.bottom) return;
+  x0 = std::max(x0, c.left);
+  x1 = std::min(x1, c.right);
+  if (x1 > x0) FillPixels(dc.surface.Row(y) + x0, size_t(x1 - x0), px);
+}
+
 uint32_t ApplyRop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
   switch (rop) {
   case 0x00: return 0;

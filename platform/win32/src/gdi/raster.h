@@ -48,6 +48,8 @@ inline bool InClip(const Dc &dc, LONG sx, LONG sy) {
 }
 
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px);
+// Pixels [x0, x1) of surface row y, clipped: a span of a shape, without building a rectangle.
+void FillRowSurface(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px);
 inline void FillRectLogical(Dc &dc, const RECT &r, uint32_t px) { FillRectSurface(dc, ToSurface(dc, r), px); }
 
 // The ternary raster operation's result for pattern, source and destination pixels.

@@ -158,9 +158,11 @@ void Region::SetEllipse(const RECT &box) {
   // The walk reports rows out of order: each lands in its own slot of the region's storage, then
   // the rows are packed top down, a row continuing the one above with the same span joining it.
   rects_.assign(size_t(int64_t(box.bottom) - box.top), RECT{0, 0, 0, 0});
-  gdi::WalkEllipse(box, gdi::EllipseForm::Region, [this, &box](const gdi::EllipseRow &r) {
-    rects_[size_t(int64_t(r.y) - box.top)] = RECT{r.x0, r.y, r.x1, r.y + 1};
-  });
+  for (const gdi::EllipseRow &r :
+       gdi::EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, gdi::EllipseForm::Region)) {
+    LONG y = box.top + r.y;
+    rects_[size_t(r.y)] = RECT{box.left + r.x0, y, box.left + r.x1, y + 1};
+  }
   size_t n = 0;
   for (const RECT &r : rects_) {
     if (r.right <= r.left) continue;

@@ -14,10 +14,6 @@ namespace {
 
 RECT OrderedBox(int l, int t, int r, int b) { return RECT{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
 
-void FillSpan(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px) {
-  if (x1 > x0) FillRectSurface(dc, RECT{x0, y, x1, y + 1}, px);
-}
-
 struct Paint {
   bool pen = false, brush = false;
   uint32_t penPx = 0, brushPx = 0;
@@ -55,7 +51,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   // Only rows that can reach the clip are painted.
   RECT rows = Intersection(ToSurface(*dc, box), dc->clipBox);
   if (IsEmpty(rows)) return TRUE;
-  // A wide pen's inside, row by row from the top of the box; empty rows stay [0, 0).
+  // A wide pen's inside, row by row from the top of the box and from its left edge; empty rows
+  // stay [0, 0).
   thread_local std::vector<std::pair<LONG, LONG>> inside;
   bool wide = p.pen && p.penWidth > 1;
   if (wide) {
@@ -63,25 +60,27 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     RECT inner{box.left + p.penWidth, box.top + p.penWidth, box.right - p.penWidth, box.bottom - p.penWidth};
     if (!IsEmpty(inner))
       WalkEllipse(inner, EllipseForm::Outlined, [&](const EllipseRow &r) {
-        inside[size_t(int64_t(r.y) - box.top)] = {r.x0, r.x1};
+        inside[size_t(int64_t(r.y) - box.top)] = {LONG(r.x0 - box.left), LONG(r.x1 - box.left)};
       });
   }
   EllipseForm form = p.pen ? EllipseForm::Outlined : EllipseForm::Filled;
-  WalkEllipse(box, form, [&](const EllipseRow &r) {
-    int64_t sy = r.y + oy;
-    if (sy < rows.top || sy >= rows.bottom) return;
+  // The rows of this box's size, moved to the box's corner on the surface.
+  const int64_t bx = box.left + ox, by = box.top + oy;
+  for (const EllipseRow &r : EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, form)) {
+    int64_t sy = r.y + by;
+    if (sy < rows.top || sy >= rows.bottom) continue;
     LONG a = r.x0, b = r.x1, ia = r.i0, ib = r.i1;
-    if (wide) std::tie(ia, ib) = inside[size_t(int64_t(r.y) - box.top)];
+    if (wide) std::tie(ia, ib) = inside[size_t(r.y)];
     if (!p.pen) ia = a, ib = b;
     if (ib <= ia) ia = ib = b;
     LONG y = LONG(sy);
-    LONG sa = LONG(a + ox), sb = LONG(b + ox), sia = LONG(ia + ox), sib = LONG(ib + ox);
-    if (p.brush) FillSpan(*dc, y, sia, sib, p.brushPx);
+    LONG sa = ClampLong(a + bx), sb = ClampLong(b + bx), sia = ClampLong(ia + bx), sib = ClampLong(ib + bx);
+    if (p.brush) FillRowSurface(*dc, y, sia, sib, p.brushPx);
     if (p.pen) {
-      FillSpan(*dc, y, sa, sia, p.penPx);
-      FillSpan(*dc, y, sib, sb, p.penPx);
+      FillRowSurface(*dc, y, sa, sia, p.penPx);
+      FillRowSurface(*dc, y, sib, sb, p.penPx);
     }
-  });
+  }
   return TRUE;
 }
 

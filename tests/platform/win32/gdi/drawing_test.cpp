@@ -171,6 +171,72 @@ TEST(Shapes, EllipseWithoutPenFillsAsWithOne) {
   SelectObject(c.dc, GetStockObject(BLACK_PEN));
 }
 
+// Ellipse rows are kept by box size and form: a box of the same size elsewhere (negative and odd
+// corners included), drawn again after other sizes and forms have come and gone, gives the same
+// pixels moved with it, in each of the three forms.
+TEST(Shapes, SameSizedEllipsesAnywhereGiveTheSamePixels) {
+  const SIZE kSizes[] = {{1, 1}, {2, 5}, {7, 7}, {12, 9}, {9, 12}, {31, 30}};
+  const POINT kCorners[] = {{-3, 11}, {17, 2}, {5, -4}};
+  enum Form { Pen, NoPen, Region };
+  auto draw = [](Canvas &c, Form form, RECT b) {
+    c.Fill(kWhite);
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    if (form == Region) {
+      HRGN r = CreateEllipticRgnIndirect(&b);
+      FillRgn(c.dc, r, blue);
+      DeleteObject(r);
+    } else {
+      HPEN pen = form == Pen ? CreatePen(PS_SOLID, 1, kRed) : (HPEN)GetStockObject(NULL_PEN);
+      HGDIOBJ oldPen = SelectObject(c.dc, pen), oldBrush = SelectObject(c.dc, blue);
+      Ellipse(c.dc, b.left, b.top, b.right, b.bottom);
+      SelectObject(c.dc, oldPen);
+      SelectObject(c.dc, oldBrush);
+      if (form == Pen) DeleteObject(pen);
+    }
+    DeleteObject(blue);
+  };
+  auto picture = [](const Canvas &c, RECT b) {
+    std::vector<std::string> rows;
+    for (int y = b.top - 1; y <= b.bottom; ++y) {
+      std::string s;
+      for (int x = b.left - 1; x <= b.right; ++x) {
+        COLORREF v = c.At(x + 8, y + 8); // the canvas origin sits at (-8, -8)
+        s += v == kRed ? 'p' : v == kBlue ? 'b' : v == kWhite ? '.' : '?';
+      }
+      rows.push_back(s);
+    }
+    return rows;
+  };
+  Canvas c(80, 80);
+  SetWindowOrgEx(c.dc, -8, -8, nullptr);
+  // Ten other sizes push the sizes under test out of the rows kept.
+  auto forget = [&] {
+    for (int k = 0; k < 10; ++k) draw(c, Pen, RECT{0, 0, 40 + k, 41 + k});
+  };
+  const Form kForms[] = {Pen, NoPen, Region};
+  for (const SIZE &sz : kSizes) {
+    // Each form drawn fresh, at one place.
+    std::vector<std::string> expected[3];
+    RECT first{4, 4, 4 + sz.cx, 4 + sz.cy};
+    for (Form form : kForms) {
+      forget();
+      draw(c, form, first);
+      expected[form] = picture(c, first);
+    }
+    // Elsewhere, the forms one after the other, twice: each drawn while the others of its size
+    // are kept.
+    for (const POINT &at : kCorners) {
+      forget();
+      RECT moved{at.x, at.y, at.x + sz.cx, at.y + sz.cy};
+      for (int round = 0; round < 2; ++round)
+        for (Form form : kForms) {
+          draw(c, form, moved);
+          EXPECT_EQ(picture(c, moved), expected[form]) << int(form) << " " << RectText(moved);
+        }
+    }
+  }
+}
+
 TEST(Shapes, RectangleFramesWithPenAndFillsWithBrush) {
   Canvas c(6, 5);
   {
