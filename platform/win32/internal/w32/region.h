@@ -20,7 +20,7 @@ public:
   static Region FromEllipse(const RECT &box); // the pixel rule of Ellipse (see gdi/ellipse_rule.h)
 
   bool Empty() const { return rects_.empty(); }
-  RECT Box() const;                     // {0,0,0,0} when empty
+  RECT Box() const { return box_; }     // {0,0,0,0} when empty
   bool Contains(int x, int y) const;
   bool Intersects(const RECT &r) const;
   void Offset(int dx, int dy);
@@ -35,7 +35,11 @@ public:
   bool operator==(const Region &o) const { return rects_ == o.rects_; }
 
 private:
+  // Every change to the rectangles ends here: the bounding box is kept, not searched for, since
+  // each paint asks for it several times.
+  void Bound();
   std::vector<RECT> rects_;
+  RECT box_{0, 0, 0, 0};
 };
 
 } // namespace w32

@@ -138,12 +138,14 @@ bool Covers(const RECT &c, const RECT &box) {
 Region Region::FromRect(const RECT &r) {
   Region g;
   if (r.right > r.left && r.bottom > r.top) g.rects_.push_back(r);
+  g.Bound();
   return g;
 }
 
 void Region::SetRect(const RECT &r) {
   rects_.clear();
   if (r.right > r.left && r.bottom > r.top) rects_.push_back(r);
+  Bound();
 }
 
 Region Region::FromEllipse(const RECT &box) {
@@ -154,6 +156,7 @@ Region Region::FromEllipse(const RECT &box) {
 
 void Region::SetEllipse(const RECT &box) {
   rects_.clear();
+  box_ = RECT{0, 0, 0, 0};
   if (!gdi::EllipseBoxUsable(box)) return;
   // The walk reports rows out of order: each lands in its own slot of the region's storage, then
   // the rows are packed top down, a row continuing the one above with the same span joining it.
@@ -173,16 +176,20 @@ void Region::SetEllipse(const RECT &box) {
       rects_[n++] = r;
   }
   rects_.resize(n);
+  Bound();
 }
 
-RECT Region::Box() const {
-  if (rects_.empty()) return RECT{0, 0, 0, 0};
+void Region::Bound() {
+  if (rects_.empty()) {
+    box_ = RECT{0, 0, 0, 0};
+    return;
+  }
   RECT b{INT32_MAX, rects_.front().top, INT32_MIN, rects_.back().bottom};
   for (const RECT &r : rects_) {
     b.left = std::min(b.left, r.left);
     b.right = std::max(b.right, r.right);
   }
-  return b;
+  box_ = b;
 }
 
 bool Region::Contains(int x, int y) const {
@@ -212,6 +219,7 @@ void Region::Offset(int dx, int dy) {
     move(r.top, dy);
     move(r.bottom, dy);
   }
+  Bound();
 }
 
 Region Region::Intersect(const Region &o) const {
@@ -221,9 +229,11 @@ Region Region::Intersect(const Region &o) const {
     const RECT &c = o.rects_.size() == 1 ? o.rects_[0] : rects_[0];
     if (Covers(c, many.Box())) return many;
     g.rects_ = ClipToRect(many.rects_, c);
+    g.Bound();
     return g;
   }
   g.rects_ = Combine(rects_, o.rects_, Op::And);
+  g.Bound();
   return g;
 }
 // Unions and differences with nothing, or with a rectangle covering everything, are the common
@@ -235,6 +245,7 @@ Region Region::Union(const Region &o) const {
   if (rects_.size() == 1 && Covers(rects_[0], o.Box())) return *this;
   Region g;
   g.rects_ = Combine(rects_, o.rects_, Op::Or);
+  g.Bound();
   return g;
 }
 Region Region::Subtract(const Region &o) const {
@@ -243,11 +254,13 @@ Region Region::Subtract(const Region &o) const {
   if (o.rects_.size() == 1 && Covers(o.rects_[0], Box())) return Region();
   Region g;
   g.rects_ = Combine(rects_, o.rects_, Op::Diff);
+  g.Bound();
   return g;
 }
 Region Region::Xor(const Region &o) const {
   Region g;
   g.rects_ = Combine(rects_, o.rects_, Op::Xor);
+  g.Bound();
   return g;
 }
 

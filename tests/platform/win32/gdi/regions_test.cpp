@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::string> RegionPicture(HRGN rgn, RECT box) {
@@ -182,6 +184,49 @@ TEST(RegionSeam, UnionAndDifferenceWithNothingOrACoveringRectangle) {
       {"an L less a part", lShape.Subtract(Region::FromRect(RECT{0, 0, 2, 2})), rows({{0, 2, 4, 4}})},
   };
   for (const Case &c : cases) EXPECT_TRUE(c.got == c.want) << c.name;
+}
+
+// The bounding box is kept with the bands, not searched for: after every kind of change it must
+// be the bound of the rectangles.
+TEST(RegionSeam, KeptBoxIsTheBoundOfItsRectangles) {
+  using w32::Region;
+  auto bound = [](const Region &r) {
+    if (r.Rects().empty()) return RECT{0, 0, 0, 0};
+    RECT b = r.Rects().front();
+    for (const RECT &q : r.Rects())
+      b = RECT{std::min(b.left, q.left), std::min(b.top, q.top), std::max(b.right, q.right), std::max(b.bottom, q.bottom)};
+    return b;
+  };
+  Region ell = Region::FromEllipse(RECT{1, 1, 9, 7});
+  Region bar = Region::FromRect(RECT{-3, 2, 20, 4});
+  Region moved = ell;
+  moved.Offset(5, -2);
+  Region reset = ell;
+  reset.SetRect(RECT{2, 2, 3, 9});
+  Region emptied = ell;
+  emptied.SetRect(RECT{4, 4, 4, 9});
+  Region reshaped = bar;
+  reshaped.SetEllipse(RECT{10, 10, 30, 14});
+  const struct {
+    const char *name;
+    Region r;
+  } cases[] = {
+      {"ellipse", ell},
+      {"rectangle", bar},
+      {"nothing", Region()},
+      {"moved", moved},
+      {"set to a rectangle", reset},
+      {"set to nothing", emptied},
+      {"set to an ellipse", reshaped},
+      {"and a rectangle", ell.Intersect(bar)},
+      {"and a shape", ell.Intersect(moved)},
+      {"and nothing", ell.Intersect(Region())},
+      {"or", ell.Union(bar)},
+      {"less", bar.Subtract(ell)},
+      {"less itself", ell.Subtract(ell)},
+      {"xor", ell.Xor(moved)},
+  };
+  for (const auto &c : cases) EXPECT_EQ(RectText(c.r.Box()), RectText(bound(c.r))) << c.name;
 }
 
 } // namespace
