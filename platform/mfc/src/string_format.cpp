@@ -2,21 +2,31 @@
 #include <afxwin.h>
 
 #include <stdio.h>
+#include <string.h>
 
 void CString::FormatV(LPCSTR lpszFormat, va_list argList) {
   if (lpszFormat == NULL) {
     Empty();
     return;
   }
+  // Short results, a label or a number, are formatted once into the stack; longer ones are
+  // measured by that first pass and formatted again at their size.
+  char szShort[128];
   va_list args;
   va_copy(args, argList);
-  int nLength = vsnprintf(NULL, 0, lpszFormat, args);
+  int nLength = vsnprintf(szShort, sizeof(szShort), lpszFormat, args);
   va_end(args);
   if (nLength <= 0) {
     Empty();  // nothing, or a conversion the run-time refused
     return;
   }
   CString result;
+  if (nLength < (int)sizeof(szShort)) {
+    memcpy(result.GetBuffer(nLength), szShort, (size_t)nLength + 1);
+    result.ReleaseBuffer(nLength);
+    *this = static_cast<CString &&>(result);
+    return;
+  }
   vsnprintf(result.GetBuffer(nLength), (size_t)nLength + 1, lpszFormat, argList);
   result.ReleaseBuffer(nLength);
   *this = static_cast<CString &&>(result);
