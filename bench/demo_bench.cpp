@@ -4,20 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "DemoDlg.h"
 #include "alloc_count.h"
 #include "floor.h"
 
 namespace {
 
-// Runs the modal dialog and, once it is set up and shown, either measures its window area or
-// paints it whole for a benchmark, then ends it.
+// Runs the modal dialog and, once it is set up and shown, paints it whole for a benchmark, then
+// ends it.
 class BenchDemoDlg : public CDemoDlg {
 public:
-  explicit BenchDemoDlg(benchmark::State *state) : state_(state) {}
-  size_t windowPixels = 0;
+  explicit BenchDemoDlg(benchmark::State &state) : state_(state) {}
 
 protected:
   BOOL OnInitDialog() override {
@@ -25,16 +22,17 @@ protected:
     ShowWindow(SW_SHOW);
     CRect rc;
     GetWindowRect(&rc);
-    windowPixels = size_t(rc.Width()) * size_t(rc.Height());
-    if (state_) {
-      Paint();
-      Paint(); // caches and glyphs warm
-      {
-        bench::HeapMeter heap(*state_);
-        for (auto _ : *state_) Paint();
+    Paint();
+    Paint(); // caches and glyphs warm
+    bench::PairedFloor floor(size_t(rc.Width()) * size_t(rc.Height()));
+    {
+      bench::HeapMeter heap(state_);
+      for (auto _ : state_) {
+        Paint();
+        floor.Tick(state_);
       }
-      bench::SetPixelsTouched(*state_, windowPixels);
     }
+    floor.Report(state_);
     EndDialog(IDOK);
     return result;
   }
@@ -43,24 +41,17 @@ private:
   void Paint() {
     ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
-  benchmark::State *state_;
+  benchmark::State &state_;
 };
 
 void BM_DemoDialogPaint(benchmark::State &state) {
-  BenchDemoDlg dlg(&state);
+  BenchDemoDlg dlg(state);
   if (dlg.DoModal() != IDOK) state.SkipWithError("the main dialog did not run");
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  // The floor needs the dialog's size, which only a run of the dialog tells.
-  BenchDemoDlg probe(nullptr);
-  if (probe.DoModal() != IDOK || probe.windowPixels == 0) {
-    fprintf(stderr, "bench: the demo's main dialog could not be built\n");
-    return 1;
-  }
-  bench::RegisterFloor("demo", probe.windowPixels);
   benchmark::RegisterBenchmark("DemoDialogPaint", BM_DemoDialogPaint);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

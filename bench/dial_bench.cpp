@@ -95,11 +95,15 @@ size_t Area(int side) { return size_t(side) * size_t(side); }
 void BM_Paint(benchmark::State &state, int side, bool rotary) {
   BenchDial d(side, rotary);
   for (int i = 0; i < 3; ++i) d.Paint(); // caches and glyphs warm
+  bench::PairedFloor floor(Area(side));
   {
     bench::HeapMeter heap(state);
-    for (auto _ : state) d.Paint();
+    for (auto _ : state) {
+      d.Paint();
+      floor.Tick(state);
+    }
   }
-  bench::SetPixelsTouched(state, Area(side));
+  floor.Report(state);
   state.counters["buffer_bytes"] = double(Area(side) * 4);
 }
 
@@ -115,16 +119,18 @@ void BM_DragMove(benchmark::State &state, int side) {
     BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
   }
   int moves = 0, changes = 0;
+  bench::PairedFloor floor(Area(side));
   for (auto _ : state) {
     int before = d.Pos();
     right = !right;
     BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
     ++moves;
     changes += d.Pos() != before;
+    floor.Tick(state);
   }
   BenchDial::Input(w32::InputEvent::ButtonUp, d.ScreenPoint(90));
   if (changes != moves) state.SkipWithError("a move did not change the position");
-  bench::SetPixelsTouched(state, Area(side));
+  floor.Report(state);
 }
 
 // The rasteriser as painting calls it, on a memory DC behind a CDC.
@@ -142,7 +148,6 @@ struct Register {
   Register() {
     for (int side : kSides) {
       std::string s = std::to_string(side);
-      bench::RegisterFloor(s.c_str(), Area(side));
       benchmark::RegisterBenchmark(("Paint/ring/" + s).c_str(), BM_Paint, side, false);
       benchmark::RegisterBenchmark(("Paint/rotary/" + s).c_str(), BM_Paint, side, true);
       benchmark::RegisterBenchmark(("DragMove/" + s).c_str(), BM_DragMove, side);

@@ -1,8 +1,8 @@
 #include "floor.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace bench {
 
@@ -30,13 +30,21 @@ void FloorBuffers::Run() {
   benchmark::ClobberMemory();
 }
 
-void RegisterFloor(const char *label, size_t pixels) {
-  std::string name = std::string("Floor/") + label;
-  benchmark::RegisterBenchmark(name.c_str(), [pixels](benchmark::State &state) {
-    FloorBuffers buffers(pixels);
-    for (auto _ : state) buffers.Run();
-    SetPixelsTouched(state, pixels);
-  });
+void PairedFloor::Measure(benchmark::State *state) {
+  if (state) state->PauseTiming();
+  buffers_.Run(); // warms the floor's buffers after the case
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) buffers_.Run();
+  auto t1 = std::chrono::steady_clock::now();
+  ns_ += std::chrono::duration<double, std::nano>(t1 - t0).count();
+  runs_ += kRuns;
+  if (state) state->ResumeTiming();
+}
+
+void PairedFloor::Report(benchmark::State &state) {
+  if (runs_ == 0) Measure(nullptr); // a case too slow for a measurement inside its loop
+  state.counters["pixels"] = double(pixels_);
+  state.counters["floor_ns"] = ns_ / double(runs_);
 }
 
 } // namespace bench

@@ -30,12 +30,30 @@ private:
   size_t bytes_ = 0;
 };
 
-// Registers "Floor/<label>" for an area of the given number of pixels.
-void RegisterFloor(const char *label, size_t pixels);
+// The floor of a case, measured inside the case's own timing loop: every few iterations the timer
+// stops and the floor runs a few times, timed apart. The case and its floor then see the machine
+// as it is at that moment; on a shared machine it does not keep still from one benchmark to the
+// next. The floor's first run after the case's iterations only warms its buffers and is not
+// counted, so the floor is timed as warm as the case.
+class PairedFloor {
+public:
+  explicit PairedFloor(size_t pixels) : buffers_(pixels), pixels_(pixels) {}
+  // Once per iteration of the case's loop.
+  void Tick(benchmark::State &state) {
+    if (++ticks_ % kEvery == 0) Measure(&state);
+  }
+  // Sets the counters scripts/bench reads: the pixels touched and the floor's time per run.
+  void Report(benchmark::State &state);
 
-// Sets the counters scripts/bench reads: the floor a case is judged against.
-inline void SetPixelsTouched(benchmark::State &state, size_t pixels) {
-  state.counters["pixels"] = double(pixels);
-}
+private:
+  static constexpr int kEvery = 64; // case iterations between floor measurements
+  static constexpr int kRuns = 4;   // floor runs counted per measurement
+  void Measure(benchmark::State *state);
+  FloorBuffers buffers_;
+  size_t pixels_;
+  long ticks_ = 0;
+  double ns_ = 0;
+  long runs_ = 0;
+};
 
 } // namespace bench

@@ -59,19 +59,17 @@ void BM_GdiPaintSequence(benchmark::State &state) {
   int side = int(state.range(0));
   bench::MemoryTarget screen(side, side);
   bench::GdiDialPainter painter(side);
-  bench::HeapMeter heap(state);
-  for (auto _ : state) {
-    painter.Paint(screen.dc());
-    benchmark::ClobberMemory();
+  bench::PairedFloor floor(size_t(side) * size_t(side));
+  {
+    bench::HeapMeter heap(state);
+    for (auto _ : state) {
+      painter.Paint(screen.dc());
+      benchmark::ClobberMemory();
+      floor.Tick(state);
+    }
   }
-  bench::SetPixelsTouched(state, size_t(side) * size_t(side));
+  floor.Report(state);
 }
 BENCHMARK(BM_GdiPaintSequence)->Name("GdiPaintSequence")->Arg(64)->Arg(128)->Arg(256)->Arg(512);
-
-struct RegisterFloors {
-  RegisterFloors() {
-    for (int side : {64, 128, 256, 512}) bench::RegisterFloor(std::to_string(side).c_str(), size_t(side) * side);
-  }
-} g_floors;
 
 } // namespace
