@@ -127,13 +127,25 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
   bool sameSurface = src->surface.pixels == dst->surface.pixels;
   bool bottomUp = sameSurface && shiftY < 0;
 
+  if (code == 0xCC && conv.kind == Converter::None && !sameSurface) {
+    // A plain copy between two surfaces, as double buffering does it: a row at a time.
+    const ptrdiff_t dstStride = dst->surface.stride, srcStride = src->surface.stride;
+    ForEachClipped(*dst, dr, [&](const RECT &c) {
+      const size_t bytes = size_t(c.right - c.left) * sizeof(uint32_t);
+      uint32_t *d = dst->surface.Row(c.top) + c.left;
+      const uint32_t *s = src->surface.Row(int(c.top + shiftY)) + (c.left + shiftX);
+      for (LONG y = c.top; y < c.bottom; ++y, d += dstStride, s += srcStride) std::memmove(d, s, bytes);
+    });
+    return TRUE;
+  }
+
   ForEachClipped(*dst, dr, [&](const RECT &c) {
     LONG w = c.right - c.left;
     for (LONG k = 0; k < c.bottom - c.top; ++k) {
       LONG yy = bottomUp ? c.bottom - 1 - k : c.top + k;
       uint32_t *d = dst->surface.Row(yy) + c.left;
       const uint32_t *s = src->surface.Row(int(yy + shiftY)) + (c.left + shiftX);
-      if (code == 0xCC && conv.kind == Converter::None) {
+      if (code == 0xCC && conv.kind == Converter::None) { // within one surface: may overlap
         std::memmove(d, s, size_t(w) * sizeof(uint32_t));
         continue;
       }

@@ -1,16 +1,8 @@
 #include "gdi/raster.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace w32::gdi {
-
-namespace {
-// wchar_t is a 32-bit unit here, so the C library's wide fill (vectorised to the widest stores the
-// processor has) fills a row of pixels in one call.
-static_assert(sizeof(wchar_t) == sizeof(uint32_t), "rows are filled as wide characters");
-void FillPixels(uint32_t *p, size_t n, uint32_t px) { std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(px), n); }
-} // namespace
 
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
   ForEachClipped(dc, r, [&](const RECT &c) {
@@ -22,18 +14,6 @@ void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
     }
     for (LONG y = c.top; y < c.bottom; ++y) FillPixels(dc.surface.Row(y) + c.left, w, px);
   });
-}
-
-void FillRowSurface(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px) {
-  if (!dc.clipIsRect) {
-    if (x1 > x0) FillRectSurface(dc, RECT{x0, y, x1, y + 1}, px);
-    return;
-  }
-  const RECT &c = dc.clipBox;
-  if (y < c.top || y >= c.bottom) return;
-  x0 = std::max(x0, c.left);
-  x1 = std::min(x1, c.right);
-  if (x1 > x0) FillPixels(dc.surface.Row(y) + x0, size_t(x1 - x0), px);
 }
 
 uint32_t ApplyRop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {

@@ -5,7 +5,9 @@
 #include "gdi/dc.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 namespace w32::gdi {
 
@@ -47,9 +49,28 @@ inline bool InClip(const Dc &dc, LONG sx, LONG sy) {
   return dc.clip.Contains(sx, sy);
 }
 
+// wchar_t is a 32-bit unit here, so the C library's wide fill (vectorised to the widest stores the
+// processor has) fills a row of pixels in one call.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "rows are filled as wide characters");
+inline void FillPixels(uint32_t *p, size_t n, uint32_t px) {
+  std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(px), n);
+}
+
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px);
-// Pixels [x0, x1) of surface row y, clipped: a span of a shape, without building a rectangle.
-void FillRowSurface(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px);
+
+// Pixels [x0, x1) of surface row y, clipped: a span of a shape, without building a rectangle
+// (inline: shapes fill a span per row).
+inline void FillRowSurface(Dc &dc, LONG y, LONG x0, LONG x1, uint32_t px) {
+  if (!dc.clipIsRect) {
+    if (x1 > x0) FillRectSurface(dc, RECT{x0, y, x1, y + 1}, px);
+    return;
+  }
+  const RECT &c = dc.clipBox;
+  if (y < c.top || y >= c.bottom) return;
+  if (x0 < c.left) x0 = c.left;
+  if (x1 > c.right) x1 = c.right;
+  if (x1 > x0) FillPixels(dc.surface.Row(y) + x0, size_t(x1 - x0), px);
+}
 inline void FillRectLogical(Dc &dc, const RECT &r, uint32_t px) { FillRectSurface(dc, ToSurface(dc, r), px); }
 
 // The ternary raster operation's result for pattern, source and destination pixels.
