@@ -1,7 +1,5 @@
 #include "gdi/raster.h"
 
-#include <algorithm>
-
 namespace w32::gdi {
 
 void FillRectSurface(Dc &dc, const RECT &r, uint32_t px) {
