@@ -48,13 +48,6 @@ void BM_DemoDialogPaint(benchmark::State &state) {
   BenchDemoDlg dlg(state);
   if (dlg.DoModal() != IDOK) state.SkipWithError("the main dialog did not run");
 }
+BENCHMARK(BM_DemoDialogPaint)->Name("DemoDialogPaint");
 
 } // namespace
-
-int main(int argc, char **argv) {
-  benchmark::RegisterBenchmark("DemoDialogPaint", BM_DemoDialogPaint);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

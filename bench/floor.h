@@ -20,9 +20,6 @@ public:
   // memset of the area's 32-bit pixels, then memcpy of them.
   void Run();
 
-  uint32_t *src() const { return src_; }
-  uint32_t *dst() const { return dst_; }
-
 private:
   void *block_ = nullptr;
   uint32_t *src_ = nullptr;

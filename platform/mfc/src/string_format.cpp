@@ -21,13 +21,11 @@ void CString::FormatV(LPCSTR lpszFormat, va_list argList) {
     return;
   }
   CString result;
-  if (nLength < (int)sizeof(szShort)) {
-    memcpy(result.GetBuffer(nLength), szShort, (size_t)nLength + 1);
-    result.ReleaseBuffer(nLength);
-    *this = static_cast<CString &&>(result);
-    return;
-  }
-  vsnprintf(result.GetBuffer(nLength), (size_t)nLength + 1, lpszFormat, argList);
+  LPSTR pszResult = result.GetBuffer(nLength);
+  if (nLength < (int)sizeof(szShort))
+    memcpy(pszResult, szShort, (size_t)nLength + 1);
+  else
+    vsnprintf(pszResult, (size_t)nLength + 1, lpszFormat, argList);
   result.ReleaseBuffer(nLength);
   *this = static_cast<CString &&>(result);
 }

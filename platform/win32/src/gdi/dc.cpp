@@ -105,20 +105,24 @@ void Dc::UpdateClip() {
   UpdateFast();
 }
 
-void Dc::UpdateFast() {
-  fast = PixelFast{};
-  if (g_lastDc.dc == this) g_lastDc.fast = fast;
-  if (!clipIsRect || !surface.Valid() || mono) return;
+Dc::PixelFast Dc::ComputeFast() const {
+  PixelFast f;
+  if (!clipIsRect || !surface.Valid() || mono) return f;
   int64_t left = clipBox.left - OffX(), top = clipBox.top - OffY();
-  if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return;
-  fast.left = uint32_t(int32_t(left));
-  fast.top = uint32_t(int32_t(top));
-  fast.width = uint32_t(clipBox.right - clipBox.left);
-  fast.height = uint32_t(clipBox.bottom - clipBox.top);
-  fast.stride = surface.stride;
-  fast.origin = reinterpret_cast<uintptr_t>(surface.pixels) +
-                uintptr_t(OffY() * surface.stride + OffX()) * sizeof(uint32_t);
-  fast.ok = true;
+  if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return f;
+  f.left = uint32_t(int32_t(left));
+  f.top = uint32_t(int32_t(top));
+  f.width = uint32_t(clipBox.right - clipBox.left);
+  f.height = uint32_t(clipBox.bottom - clipBox.top);
+  f.stride = surface.stride;
+  f.origin = reinterpret_cast<uintptr_t>(surface.pixels) +
+             uintptr_t(OffY() * surface.stride + OffX()) * sizeof(uint32_t);
+  f.ok = true;
+  return f;
+}
+
+void Dc::UpdateFast() {
+  fast = ComputeFast();
   if (g_lastDc.dc == this) g_lastDc.fast = fast;
 }
 

@@ -57,10 +57,13 @@ struct Dc : Recycled<Dc> {
   int64_t OffX() const { return int64_t(deviceOrigin.x) - st.windowOrg.x + st.viewportOrg.x; }
   int64_t OffY() const { return int64_t(deviceOrigin.y) - st.windowOrg.y + st.viewportOrg.y; }
   void UpdateClip();  // also refreshes the fast path
-  void UpdateFast();  // after the origins change
+  void UpdateFast();  // after the origins change; also refreshes the last DC's copy
   // The pixel a colour becomes on this DC's surface (inline: single-pixel calls pay for every call).
   uint32_t Pixel(COLORREF c) const { return mono ? MonoPixel(c) : PixelFromColor(c & 0x00FFFFFF); }
   static uint32_t MonoPixel(COLORREF c);
+
+private:
+  PixelFast ComputeFast() const;
 };
 
 inline int RegionKind(const Region &r) {

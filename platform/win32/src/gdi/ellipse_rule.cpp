@@ -135,8 +135,7 @@ const std::vector<EllipseRow> &EllipseRowsAtOrigin(LONG w, LONG h, EllipseForm f
     rows = &e.rows;
   }
   rows->clear();
-  if (w > 0 && h > 0)
-    WalkEllipse(RECT{0, 0, w, h}, form, [rows](const EllipseRow &r) { rows->push_back(r); });
+  WalkEllipse(RECT{0, 0, w, h}, form, [rows](const EllipseRow &r) { rows->push_back(r); });
   return *rows;
 }
 

@@ -156,8 +156,10 @@ Region Region::FromEllipse(const RECT &box) {
 
 void Region::SetEllipse(const RECT &box) {
   rects_.clear();
-  box_ = RECT{0, 0, 0, 0};
-  if (!gdi::EllipseBoxUsable(box)) return;
+  if (!gdi::EllipseBoxUsable(box)) {
+    Bound();
+    return;
+  }
   // The walk reports rows out of order: each lands in its own slot of the region's storage, then
   // the rows are packed top down, a row continuing the one above with the same span joining it.
   rects_.assign(size_t(int64_t(box.bottom) - box.top), RECT{0, 0, 0, 0});
