@@ -1,25 +1,47 @@
-# kolvane_add_resources(TARGET <target> RC <file.rc> [INCLUDE_DIRS dir...])
-#   Compiles the script at build time and adds it to the target: on this platform as a generated
-#   C++ file that embeds the .res image and registers it as the program's resources; in the
-#   Windows build the script itself goes to the target, for the toolchain's own compiler.
+# Resource scripts are compiled by mingw-w64's windres in both builds, so that the stand-in and
+# Windows load the same bytes.
+#
+# kolvane_add_resources(TARGET <target> RC <file.rc> [INCLUDE_DIRS dir...] [DEPENDS file...])
+#   Adds the compiled script to the target: on this platform windres writes a .res image, which a
+#   generated C++ file embeds and registers as the program's resources (the image's path is kept
+#   in the target's KOLVANE_RES_FILE property); in the Windows build the script itself goes to the
+#   target, for the toolchain's windres.
 #
 # kolvane_compile_res(OUTPUT <file.res> RC <file.rc> [INCLUDE_DIRS dir...] [DEPENDS file...])
 #   Compiles the script to a plain .res file (for stand-in modules that LoadLibraryA reads).
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  # The 32-bit tool: the .res format is the same for every target. It preprocesses with its own
+  # compiler driver and headers; none of them reach a C++ source of this build.
+  find_program(KOLVANE_WINDRES i686-w64-mingw32-windres REQUIRED)
+endif()
+
 function(kolvane_compile_res)
-  cmake_parse_arguments(R "" "OUTPUT;RC" "INCLUDE_DIRS;DEPENDS;EXTRA_OUTPUTS;EXTRA_ARGS" ${ARGN})
+  cmake_parse_arguments(R "" "OUTPUT;RC" "INCLUDE_DIRS;DEPENDS;EMBED" ${ARGN})
   get_filename_component(rc_abs ${R_RC} ABSOLUTE)
+  get_filename_component(out_abs ${R_OUTPUT} ABSOLUTE)
   set(args)
   foreach(d ${R_INCLUDE_DIRS})
     get_filename_component(d_abs ${d} ABSOLUTE)
-    list(APPEND args -I ${d_abs})
+    list(APPEND args --include-dir=${d_abs})
   endforeach()
-  get_filename_component(out_dir ${R_OUTPUT} DIRECTORY)
+  set(embed_script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedRes.cmake)
+  set(embed_command)
+  if(R_EMBED)
+    set(embed_command COMMAND ${CMAKE_COMMAND} -DRES=${out_abs} -DCPP=${R_EMBED} -DSCRIPT=${rc_abs}
+                      -P ${embed_script})
+  endif()
+  get_filename_component(out_dir ${out_abs} DIRECTORY)
   add_custom_command(
-    OUTPUT ${R_OUTPUT} ${R_EXTRA_OUTPUTS}
+    OUTPUT ${out_abs} ${R_EMBED}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-    COMMAND $<TARGET_FILE:kolvane-rc> ${args} -o ${R_OUTPUT} ${R_EXTRA_ARGS} --depfile ${R_OUTPUT}.d ${rc_abs}
-    DEPENDS kolvane-rc ${rc_abs} ${R_DEPENDS}
-    DEPFILE ${R_OUTPUT}.d
+    # The preprocessor lists the script's includes for Ninja; files the script names (icons,
+    # cursors) are in DEPENDS.
+    COMMAND ${KOLVANE_WINDRES} --input-format=rc --output-format=res ${args}
+            --preprocessor-arg=-MD --preprocessor-arg=-MF${out_abs}.d --preprocessor-arg=-MT${out_abs}
+            -o ${out_abs} ${rc_abs}
+    ${embed_command}
+    DEPENDS ${rc_abs} ${R_DEPENDS} ${embed_script}
+    DEPFILE ${out_abs}.d
     COMMENT "Compiling resources ${R_RC}"
     VERBATIM)
 endfunction()
@@ -38,6 +60,7 @@ function(kolvane_add_resources)
   set(res ${out_dir}/${name}.res)
   set(cpp ${out_dir}/${name}_res.cpp)
   kolvane_compile_res(OUTPUT ${res} RC ${R_RC} INCLUDE_DIRS ${R_INCLUDE_DIRS} DEPENDS ${R_DEPENDS}
-                      EXTRA_OUTPUTS ${cpp} EXTRA_ARGS --cpp ${cpp})
+                      EMBED ${cpp})
   target_sources(${R_TARGET} PRIVATE ${cpp})
+  set_target_properties(${R_TARGET} PROPERTIES KOLVANE_RES_FILE ${res})
 endfunction()
