@@ -1,0 +1,30 @@
+// kolvane-dial-script STATES DIR: the host script that takes the stand-in's demo through the
+// states of the Windows step's comparison: each state's input, then "shot DIR/STATE.png" (the
+// main dialog, frame included). Under Wine kolvane-drive-dials gives the same input.
+#include <cstdio>
+#include <string>
+
+#include "dial_states.h"
+
+int main(int argc, char** argv)
+{
+	if (argc != 3)
+	{
+		std::fprintf(stderr, "usage: kolvane-dial-script STATES DIR\n");
+		return 2;
+	}
+	std::string error;
+	auto states = dialstates::Load(argv[1], error);
+	if (!states)
+	{
+		std::fprintf(stderr, "dial-script: %s\n", error.c_str());
+		return 2;
+	}
+	for (const dialstates::State& s : *states)
+	{
+		for (const std::string& line : s.input)
+			std::printf("%s\n", line.c_str());
+		std::printf("shot %s/%s.png\n", argv[2], s.name.c_str());
+	}
+	return 0;
+}
