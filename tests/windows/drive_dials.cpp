@@ -69,8 +69,12 @@ bool MovePointer(POINT to)
 	in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
 	if (::SendInput(1, &in, sizeof in) != 1)
 		return false;
+	// Wine may report the pointer where it was for a moment.
 	POINT at;
-	return ::GetCursorPos(&at) && at.x == to.x && at.y == to.y;
+	for (int i = 0; i < 50; ++i, ::Sleep(20))
+		if (::GetCursorPos(&at) && at.x == to.x && at.y == to.y)
+			return true;
+	return false;
 }
 
 bool Button(DWORD flag)
