@@ -171,8 +171,10 @@ std::vector<std::string> LayoutDifferences(const Layout& a, const Layout& b, con
 	for (int id : {IDC_ANGLE_DIAL, IDC_TUNER_DIAL})
 	{
 		auto ra = a.dials.find(id), rb = b.dials.find(id);
-		note("dial " + std::to_string(id), ra == a.dials.end() ? "missing" : Str(ra->second),
-			rb == b.dials.end() ? "missing" : Str(rb->second));
+		if (ra == a.dials.end() || rb == b.dials.end())
+			out.push_back("dial " + std::to_string(id) + ": missing from a layout");
+		else
+			note("dial " + std::to_string(id), Str(ra->second), Str(rb->second));
 	}
 	return out;
 }
@@ -242,6 +244,79 @@ const char* DialName(int id)
 	return id == IDC_ANGLE_DIAL ? "angle dial" : "tuner";
 }
 
+struct Totals
+{
+	long compared = 0, differing = 0;
+};
+
+// One state: both dials of the two sides' pictures. False when anything differs or is missing.
+bool CompareState(const dialstates::State& s, const Layout& standIn, const Layout& wine, const std::string& results,
+	Totals& totals)
+{
+	std::string error;
+	const std::string standInShot = results + "/stand-in/dials/" + s.name + ".png";
+	const std::string wineShot = results + "/wine/dials/" + s.name + ".png";
+	auto live = LoadLayout(results + "/wine/dials/" + s.name + ".txt", error);
+	auto a = LoadPng(standInShot), b = LoadPng(wineShot);
+	if (!live || !a || !b)
+	{
+		std::printf("compare-dials: %s: cannot read %s\n", s.name.c_str(),
+			!live ? error.c_str() : (!a ? standInShot : wineShot).c_str());
+		return false;
+	}
+	if (a->width != standIn.windowW || a->height != standIn.windowH)
+	{
+		std::printf("compare-dials: %s: the stand-in's picture is %d x %d, its dialog %d x %d\n", s.name.c_str(),
+			a->width, a->height, standIn.windowW, standIn.windowH);
+		return false;
+	}
+	bool same = true;
+	for (const dialstates::DialShows& d : s.dials)
+	{
+		const Rect& r = standIn.dials.at(d.id);
+		const Rect screen = live->dials.count(d.id) ? live->dials.at(d.id) : Rect{};
+		Rect relative = {screen.left - live->client.left, screen.top - live->client.top, screen.width, screen.height};
+		if (live->client.width != wine.client.width || live->client.height != wine.client.height || relative != r)
+		{
+			std::printf("compare-dials: %s: Wine's running dialog has the %s %s in a client area of %d x %d; "
+						"its layout says %s in %d x %d\n",
+				s.name.c_str(), DialName(d.id), Str(relative).c_str(), live->client.width, live->client.height,
+				Str(r).c_str(), wine.client.width, wine.client.height);
+			same = false;
+			continue;
+		}
+		const Rect inA = {standIn.originX + r.left, standIn.originY + r.top, r.width, r.height};
+		if (!Inside(*a, inA) || !Inside(*b, screen))
+		{
+			std::printf("compare-dials: %s: the %s is not inside the pictures\n", s.name.c_str(), DialName(d.id));
+			same = false;
+			continue;
+		}
+		auto extentA = standIn.labels.find({s.name, d.id}), extentB = wine.labels.find({s.name, d.id});
+		if (extentA == standIn.labels.end() || extentB == wine.labels.end())
+		{
+			std::printf("compare-dials: %s: a layout has no label extent for the %s\n", s.name.c_str(), DialName(d.id));
+			same = false;
+			continue;
+		}
+		const Rect maskA = LabelBox(r.width, r.height, extentA->second);
+		const Rect maskB = LabelBox(r.width, r.height, extentB->second);
+		Counts c = CompareDial(Crop(*a, inA), Crop(*b, screen), maskA, maskB,
+			results + "/dials/" + s.name + "-" + std::to_string(d.id));
+		std::printf("%-9s %-10s %3d x %-3d %6ld pixels, %5ld under the label, %6ld compared, %ld differ\n",
+			s.name.c_str(), DialName(d.id), r.width, r.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
+		totals.compared += c.pixels - c.masked;
+		totals.differing += c.differ;
+		if (c.differ)
+		{
+			std::printf("          pictures: %s/dials/%s-%d-{stand-in,wine,diff}.png\n", results.c_str(),
+				s.name.c_str(), d.id);
+			same = false;
+		}
+	}
+	return same;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -252,9 +327,11 @@ int main(int argc, char** argv)
 		return 2;
 	}
 	const std::string results = argv[2];
+	auto states = dialstates::LoadOrSay(argv[1], "compare-dials");
+	if (!states)
+		return 2;
 	std::string error;
-	auto states = dialstates::Load(argv[1], error);
-	auto standIn = states ? LoadLayout(results + "/stand-in/layout.txt", error) : std::nullopt;
+	auto standIn = LoadLayout(results + "/stand-in/layout.txt", error);
 	auto wine = standIn ? LoadLayout(results + "/wine/layout.txt", error) : std::nullopt;
 	if (!wine)
 	{
@@ -270,74 +347,11 @@ int main(int argc, char** argv)
 		return 1;
 	}
 
+	Totals totals;
 	bool same = true;
-	long compared = 0, differing = 0;
 	for (const dialstates::State& s : *states)
-	{
-		const std::string standInShot = results + "/stand-in/dials/" + s.name + ".png";
-		const std::string wineShot = results + "/wine/dials/" + s.name + ".png";
-		auto live = LoadLayout(results + "/wine/dials/" + s.name + ".txt", error);
-		auto a = LoadPng(standInShot), b = LoadPng(wineShot);
-		if (!live || !a || !b)
-		{
-			std::printf("compare-dials: %s: cannot read %s\n", s.name.c_str(),
-				!live ? error.c_str() : (!a ? standInShot : wineShot).c_str());
-			same = false;
-			continue;
-		}
-		if (a->width != standIn->windowW || a->height != standIn->windowH)
-		{
-			std::printf("compare-dials: %s: the stand-in's picture is %d x %d, its dialog %d x %d\n", s.name.c_str(),
-				a->width, a->height, standIn->windowW, standIn->windowH);
-			same = false;
-			continue;
-		}
-		for (const dialstates::DialShows& d : s.dials)
-		{
-			const Rect& r = standIn->dials[d.id];
-			const Rect& screen = live->dials[d.id];
-			Rect relative = {screen.left - live->client.left, screen.top - live->client.top, screen.width, screen.height};
-			if (live->client.width != wine->client.width || live->client.height != wine->client.height ||
-				relative != r)
-			{
-				std::printf("compare-dials: %s: Wine's running dialog has the %s %s in a client area of %d x %d; "
-							"its layout says %s in %d x %d\n",
-					s.name.c_str(), DialName(d.id), Str(relative).c_str(), live->client.width, live->client.height,
-					Str(r).c_str(), wine->client.width, wine->client.height);
-				same = false;
-				continue;
-			}
-			const Rect inA = {standIn->originX + r.left, standIn->originY + r.top, r.width, r.height};
-			if (!Inside(*a, inA) || !Inside(*b, screen))
-			{
-				std::printf("compare-dials: %s: the %s is not inside the pictures\n", s.name.c_str(), DialName(d.id));
-				same = false;
-				continue;
-			}
-			auto extentA = standIn->labels.find({s.name, d.id}), extentB = wine->labels.find({s.name, d.id});
-			if (extentA == standIn->labels.end() || extentB == wine->labels.end())
-			{
-				std::printf("compare-dials: %s: a layout has no label extent for the %s\n", s.name.c_str(), DialName(d.id));
-				same = false;
-				continue;
-			}
-			const Rect maskA = LabelBox(r.width, r.height, extentA->second);
-			const Rect maskB = LabelBox(r.width, r.height, extentB->second);
-			Counts c = CompareDial(Crop(*a, inA), Crop(*b, screen), maskA, maskB,
-				results + "/dials/" + s.name + "-" + std::to_string(d.id));
-			std::printf("%-9s %-10s %3d x %-3d %6ld pixels, %5ld under the label, %6ld compared, %ld differ\n",
-				s.name.c_str(), DialName(d.id), r.width, r.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
-			compared += c.pixels - c.masked;
-			differing += c.differ;
-			if (c.differ)
-			{
-				std::printf("          pictures: %s/dials/%s-%d-{stand-in,wine,diff}.png\n", results.c_str(),
-					s.name.c_str(), d.id);
-				same = false;
-			}
-		}
-	}
-	std::printf("dials: %zu states, %ld pixels compared, %ld differ: %s\n", states->size(), compared, differing,
-		same ? "identical" : "they differ");
+		same = CompareState(s, *standIn, *wine, results, totals) && same;
+	std::printf("dials: %zu states, %ld pixels compared, %ld differ: %s\n", states->size(), totals.compared,
+		totals.differing, same ? "identical" : "they differ");
 	return same ? 0 : 1;
 }

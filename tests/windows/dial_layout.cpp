@@ -60,13 +60,9 @@ int main(int argc, char** argv)
 		std::fprintf(stderr, "usage: kolvane-dial-layout STATES\n");
 		return 2;
 	}
-	std::string error;
-	auto states = dialstates::Load(argv[1], error);
+	auto states = dialstates::LoadOrSay(argv[1], "dial-layout");
 	if (!states)
-	{
-		std::fprintf(stderr, "dial-layout: %s\n", error.c_str());
 		return 2;
-	}
 	INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
 	::InitCommonControlsEx(&icc);
 	HWND dlg = ::CreateDialogParamA(::GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_DEMO_MAIN), NULL, Quiet, 0);

@@ -13,13 +13,9 @@ int main(int argc, char** argv)
 		std::fprintf(stderr, "usage: kolvane-dial-script STATES DIR\n");
 		return 2;
 	}
-	std::string error;
-	auto states = dialstates::Load(argv[1], error);
+	auto states = dialstates::LoadOrSay(argv[1], "dial-script");
 	if (!states)
-	{
-		std::fprintf(stderr, "dial-script: %s\n", error.c_str());
 		return 2;
-	}
 	for (const dialstates::State& s : *states)
 	{
 		for (const std::string& line : s.input)

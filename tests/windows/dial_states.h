@@ -4,6 +4,7 @@
 // Shared by the layout probe, the Wine driver and the comparison.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -178,6 +179,16 @@ inline std::optional<std::vector<State>> Load(const std::string& path, std::stri
 		return error = path + ": input after the last state", std::nullopt;
 	if (states.empty())
 		return error = path + ": no states", std::nullopt;
+	return states;
+}
+
+// Load for a tool's main(): on failure the reason goes to stderr after the tool's name.
+inline std::optional<std::vector<State>> LoadOrSay(const char* path, const char* tool)
+{
+	std::string error;
+	auto states = Load(path, error);
+	if (!states)
+		std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
 	return states;
 }
 

@@ -184,13 +184,9 @@ int main(int argc, char** argv)
 		std::fprintf(stderr, "usage: kolvane-drive-dials STATES NAME\n");
 		return 2;
 	}
-	std::string error;
-	auto states = dialstates::Load(argv[1], error);
+	auto states = dialstates::LoadOrSay(argv[1], "drive-dials");
 	if (!states)
-	{
-		std::fprintf(stderr, "drive-dials: %s\n", error.c_str());
 		return 2;
-	}
 	const dialstates::State* state = nullptr;
 	for (const dialstates::State& s : *states)
 		if (s.name == argv[2])
