@@ -1,6 +1,8 @@
 // A dial attached to a real trackbar: a frameless top-level parent at (0, 0) with a trackbar child
 // at (kLeft, kTop), subclassed by the dial as a dialog's data exchange would do it. Tests watch
-// the parent's queue; the pixel and GDI count tests add the platform's own views of the screen.
+// what a host would see: the parent's window procedure (sent) and queue (posted), what reaches
+// the dial's window procedure, and what the dial passes on to the trackbar's own procedure. The
+// pixel and GDI count tests add the platform's own views of the screen.
 #pragma once
 
 #include <afxwin.h>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,42 @@ struct Scroll
 inline std::ostream& operator<<(std::ostream& os, const Scroll& s)
 {
 	return os << "{code " << s.code << ", pos " << s.pos << "}";
+}
+
+// What happened, in order, one line each:
+//   "paint"                 WM_PAINT reached the dial's window procedure
+//   "set 42", "set 42 quietly"  TBM_SETPOS reached it, with or without the redraw flag
+//   "trackbar WM_KEYUP"     an input or paint message reached the trackbar's own procedure
+//   "sent ENDTRACK 0"       a WM_HSCROLL sent to the parent (code, position from the high word);
+//                           "sent WM_NOTIFY" and the like for other messages to the parent
+//   "posted THUMBTRACK 90"  a WM_HSCROLL found in the parent's queue
+using Events = std::vector<std::string>;
+
+inline std::string ScrollCodeName(UINT code)
+{
+	static const char* const kNames[] = {"LINEUP", "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
+		"THUMBTRACK", "TOP", "BOTTOM", "ENDTRACK"};
+	return code < sizeof kNames / sizeof kNames[0] ? kNames[code] : "code " + std::to_string(code);
+}
+
+inline std::string WatchedMessageName(UINT msg)
+{
+	switch (msg)
+	{
+	case WM_PAINT: return "WM_PAINT";
+	case WM_ERASEBKGND: return "WM_ERASEBKGND";
+	case WM_KEYDOWN: return "WM_KEYDOWN";
+	case WM_KEYUP: return "WM_KEYUP";
+	case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
+	case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
+	case WM_LBUTTONUP: return "WM_LBUTTONUP";
+	case WM_MOUSEWHEEL: return "WM_MOUSEWHEEL";
+	case WM_HSCROLL: return "WM_HSCROLL";
+	case WM_VSCROLL: return "WM_VSCROLL";
+	case WM_NOTIFY: return "WM_NOTIFY";
+	case WM_COMMAND: return "WM_COMMAND";
+	default: return "";
+	}
 }
 
 // What the idle time of a message loop does: frees the framework's temporary wrappers.
@@ -78,7 +117,7 @@ public:
 		{
 			::InitCommonControls();
 			WNDCLASSA wc{};
-			wc.lpfnWndProc = &::DefWindowProcA;
+			wc.lpfnWndProc = &ParentProc;
 			wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
 			wc.lpszClassName = "DialTestParent";
 			registered = ::RegisterClassA(&wc) != 0;
@@ -87,6 +126,8 @@ public:
 			NULL, NULL, NULL, NULL);
 		trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft,
 			kTop, cx, cy, parent, (HMENU)1002, NULL, NULL);
+		Windows()[parent] = this;
+		Windows()[trackbar] = this;
 	}
 
 	~DialWindow()
@@ -94,12 +135,39 @@ public:
 		if (::IsWindow(parent))
 			::DestroyWindow(parent);
 		Drain();
+		Windows().erase(parent);
+		Windows().erase(trackbar);
+	}
+
+	// Puts a watch between the window and the trackbar's own procedure: call it before the dial
+	// subclasses the window, and WatchDial after, for the watch in front of the dial.
+	void WatchTrackbar()
+	{
+		m_pfnTrackbar = (WNDPROC)::SetWindowLongPtrA(trackbar, GWLP_WNDPROC, (LONG_PTR)&TrackbarWatch);
+	}
+	void WatchDial() { m_pfnDial = (WNDPROC)::SetWindowLongPtrA(trackbar, GWLP_WNDPROC, (LONG_PTR)&DialWatch); }
+
+	// Sends one message to the dial and tells what happened until its handler returned; *pResult
+	// gets the handler's result.
+	Events Send(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult = NULL)
+	{
+		TakePosted(); // what was queued before is not this message's doing
+		m_events.clear();
+		m_bRecording = true;
+		LRESULT lResult = ::SendMessageA(trackbar, msg, wParam, lParam);
+		TakePosted();
+		m_bRecording = false;
+		if (pResult != NULL)
+			*pResult = lResult;
+		return m_events;
 	}
 
 	// Takes everything queued for the parent; a paint request is answered, not reported.
 	std::vector<MSG> Drain()
 	{
+		TakePosted();
 		std::vector<MSG> out;
+		out.swap(m_posted);
 		MSG msg;
 		while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
 		{
@@ -123,9 +191,7 @@ public:
 		for (const MSG& msg : Drain())
 		{
 			EXPECT_EQ(msg.message, (UINT)WM_HSCROLL);
-			EXPECT_EQ((HWND)msg.lParam, trackbar);
-			EXPECT_EQ((unsigned long long)msg.wParam >> 32, 0u); // a 32-bit wParam, as on Windows
-			out.push_back({LOWORD(msg.wParam), (int)(short)HIWORD(msg.wParam)});
+			out.push_back(ScrollOf(msg));
 		}
 		return out;
 	}
@@ -145,16 +211,99 @@ public:
 
 	HWND parent = NULL;
 	HWND trackbar = NULL;
+
+private:
+	static std::map<HWND, DialWindow*>& Windows()
+	{
+		static std::map<HWND, DialWindow*> windows;
+		return windows;
+	}
+	static DialWindow* Of(HWND hWnd)
+	{
+		auto it = Windows().find(hWnd);
+		return it == Windows().end() ? NULL : it->second;
+	}
+
+	Scroll ScrollOf(const MSG& msg)
+	{
+		EXPECT_EQ((HWND)msg.lParam, trackbar);
+		EXPECT_EQ((unsigned long long)msg.wParam >> 32, 0u); // a 32-bit wParam, as on Windows
+		return {LOWORD(msg.wParam), (int)(short)HIWORD(msg.wParam)};
+	}
+
+	void Note(const std::string& event)
+	{
+		if (!m_bRecording)
+			return;
+		TakePosted(); // whatever was posted before this event comes before it
+		m_events.push_back(event);
+	}
+
+	// Moves the scroll messages queued for the parent into the record, in the order posted.
+	void TakePosted()
+	{
+		MSG msg;
+		while (::PeekMessageA(&msg, parent, WM_HSCROLL, WM_HSCROLL, PM_REMOVE))
+		{
+			m_posted.push_back(msg);
+			if (m_bRecording)
+			{
+				Scroll s = ScrollOf(msg);
+				m_events.push_back("posted " + ScrollCodeName(s.code) + " " + std::to_string(s.pos));
+			}
+		}
+	}
+
+	static LRESULT CALLBACK ParentProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+	{
+		DialWindow* w = Of(hWnd);
+		if (w != NULL && msg == WM_HSCROLL)
+			w->Note("sent " + ScrollCodeName(LOWORD(wParam)) + " " + std::to_string((short)HIWORD(wParam)));
+		else if (w != NULL && !WatchedMessageName(msg).empty() && msg != WM_PAINT && msg != WM_ERASEBKGND)
+			w->Note("sent " + WatchedMessageName(msg));
+		return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+	}
+
+	static LRESULT CALLBACK TrackbarWatch(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+	{
+		DialWindow* w = Of(hWnd);
+		if (w == NULL)
+			return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+		if (!WatchedMessageName(msg).empty())
+			w->Note("trackbar " + WatchedMessageName(msg));
+		return ::CallWindowProcA(w->m_pfnTrackbar, hWnd, msg, wParam, lParam);
+	}
+
+	static LRESULT CALLBACK DialWatch(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+	{
+		DialWindow* w = Of(hWnd);
+		if (w == NULL)
+			return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+		if (msg == WM_PAINT)
+			w->Note("paint");
+		else if (msg == TBM_SETPOS)
+			w->Note("set " + std::to_string((long)lParam) + (wParam ? "" : " quietly"));
+		return ::CallWindowProcA(w->m_pfnDial, hWnd, msg, wParam, lParam);
+	}
+
+	WNDPROC m_pfnTrackbar = NULL;
+	WNDPROC m_pfnDial = NULL;
+	bool m_bRecording = false;
+	Events m_events;
+	std::vector<MSG> m_posted;
 };
 
-// A dial of class T attached to a fresh trackbar. The window goes first, as a dialog's window goes
-// before its member controls, so the dial is destroyed without a window.
+// A dial of class T attached to a fresh trackbar, with both watches in place. The window goes
+// first, as a dialog's window goes before its member controls, so the dial is destroyed without
+// a window.
 template <class T = Probe<CKolvaneCtrl>>
 struct AttachedDial
 {
 	explicit AttachedDial(int cx = 100, int cy = 100) : w(cx, cy)
 	{
+		w.WatchTrackbar();
 		dial.SubclassWindow(w.trackbar);
+		w.WatchDial();
 		w.Drain();
 	}
 	~AttachedDial()

@@ -1,64 +1,95 @@
-// Pointer, keys and wheel, watched from the parent's queue: what a dialog would receive.
+// Pointer, keys and wheel, watched as a host would watch them: what reaches the dial, what it
+// passes on to the trackbar, and what the parent receives, sent or posted, in order.
 #include "dial_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
 using Scrolls = std::vector<Scroll>;
 
-void Press(HWND h, int x, int y) { ::SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y)); }
-void Move(HWND h, int x, int y) { ::SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y)); }
-void Release(HWND h, int x, int y) { ::SendMessageA(h, WM_LBUTTONUP, 0, ClientPoint(x, y)); }
-void KeyDown(HWND h, UINT vk) { ::SendMessageA(h, WM_KEYDOWN, vk, 1); }
-void KeyUp(HWND h, UINT vk) { ::SendMessageA(h, WM_KEYUP, vk, 0xC0000001); }
+LRESULT Press(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y)); }
+LRESULT Release(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, WM_LBUTTONUP, 0, ClientPoint(x, y)); }
 
-// On a 100 x 100 dial, range 0..359, Z 0: (91, 50) is 90, (50, 91) is 180, (9, 50) is 270.
-TEST(KolvaneCtrlDrag, PostsThumbTracksThenThumbPosition)
+// What the dial did and what it passed on to the trackbar, without the notices that the trackbar's
+// own handling sent on the way (Wine's sends TB_ENDTRACK when the capture ends), which are not
+// the dial's to decide.
+Events Own(const Events& e)
 {
-	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	Press(h, 91, 50);
-	EXPECT_EQ(::GetCapture(), h);
-	EXPECT_EQ(::GetFocus(), h);
-	EXPECT_TRUE(a.dial.m_bTracking);
-	Move(h, 50, 91);
-	Move(h, 50, 95); // same direction: nothing
-	Release(h, 9, 50);
-	EXPECT_EQ(::GetCapture(), (HWND)NULL);
-	EXPECT_FALSE(a.dial.m_bTracking);
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 90}, {TB_THUMBTRACK, 180}, {TB_THUMBTRACK, 270},
-								  {TB_THUMBPOSITION, 270}}));
-	EXPECT_EQ(a.w.Pos(), 270);
+	Events out;
+	std::copy_if(e.begin(), e.end(), std::back_inserter(out), [](const std::string& s) { return s.rfind("sent ", 0) != 0; });
+	return out;
 }
 
-TEST(KolvaneCtrlDrag, PressThatChangesNothingStillCapturesAndSendsNothing)
+Events PressAt(DialWindow& w, int x, int y) { return Own(w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y))); }
+Events DragTo(DialWindow& w, int x, int y) { return Own(w.Send(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y))); }
+Events ReleaseAt(DialWindow& w, int x, int y) { return Own(w.Send(WM_LBUTTONUP, 0, ClientPoint(x, y))); }
+Events KeyDown(DialWindow& w, UINT vk) { return w.Send(WM_KEYDOWN, vk, 1); }
+Events KeyUp(DialWindow& w, UINT vk) { return w.Send(WM_KEYUP, vk, 0xC0000001); }
+
+// On a 100 x 100 dial, range 0..359, Z 0: (91, 50) is 90, (50, 91) is 180, (9, 50) is 270. Each
+// change is set, posted and painted before the handler returns, in that order.
+TEST(KolvaneCtrlDrag, EachChangeIsSetPostedAndPaintedAtOnce)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	Press(h, 50, 9); // position 0 already
-	EXPECT_EQ(::GetCapture(), h);
-	EXPECT_EQ(::GetFocus(), h);
-	Release(h, 50, 9);
-	EXPECT_TRUE(a.w.Scrolls().empty());
+	DialWindow& w = a.w;
+	EXPECT_EQ(PressAt(w, 91, 50), (Events{"set 90", "posted THUMBTRACK 90", "paint"}));
+	EXPECT_EQ(::GetCapture(), w.trackbar);
+	EXPECT_EQ(::GetFocus(), w.trackbar);
+	EXPECT_EQ(DragTo(w, 50, 91), (Events{"set 180", "posted THUMBTRACK 180", "paint"}));
+	EXPECT_EQ(DragTo(w, 50, 95), Events{}); // the same direction: nothing at all
+	EXPECT_EQ(ReleaseAt(w, 9, 50),
+		(Events{"set 270", "posted THUMBTRACK 270", "posted THUMBPOSITION 270", "paint"}));
+	EXPECT_EQ(::GetCapture(), (HWND)NULL);
+	EXPECT_EQ(w.Pos(), 270);
+}
+
+// The press still takes capture and focus and repaints (the thumb is now drawn pressed), and so
+// does the release (drawn raised again); neither posts anything.
+TEST(KolvaneCtrlDrag, PressAndReleaseThatChangeNothingOnlyRepaint)
+{
+	AttachedDial<> a;
+	DialWindow& w = a.w;
+	::SetFocus(w.parent);
+	EXPECT_EQ(PressAt(w, 50, 9), Events{"paint"}); // position 0 already
+	EXPECT_EQ(::GetCapture(), w.trackbar);
+	EXPECT_EQ(::GetFocus(), w.trackbar);
+	EXPECT_EQ(ReleaseAt(w, 50, 9), Events{"paint"});
+	EXPECT_EQ(::GetCapture(), (HWND)NULL);
 }
 
 TEST(KolvaneCtrlDrag, ChangedDragEndsWithThumbPositionEvenIfTheReleaseChangesNothing)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	Press(h, 50, 9);
-	Move(h, 91, 50);
-	Release(h, 95, 50);
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
+	DialWindow& w = a.w;
+	EXPECT_EQ(PressAt(w, 50, 9), Events{"paint"});
+	EXPECT_EQ(DragTo(w, 91, 50), (Events{"set 90", "posted THUMBTRACK 90", "paint"}));
+	EXPECT_EQ(ReleaseAt(w, 95, 50), (Events{"posted THUMBPOSITION 90", "paint"}));
+	// The next drag starts afresh: it changes nothing and reports nothing.
+	EXPECT_EQ(PressAt(w, 91, 50), Events{"paint"});
+	EXPECT_EQ(ReleaseAt(w, 91, 50), Events{"paint"});
 }
 
-TEST(KolvaneCtrlDrag, MovesAndReleasesWithoutADragAreLeftToTheTrackbar)
+// Without a drag, moves and releases are the trackbar's, and the dial itself does nothing.
+TEST(KolvaneCtrlDrag, MovesAndReleasesWithoutADragGoToTheTrackbar)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	Move(h, 91, 50);
-	Release(h, 91, 50);
-	EXPECT_EQ(a.w.Pos(), 0);
-	EXPECT_TRUE(a.w.Scrolls().empty());
+	DialWindow& w = a.w;
+	EXPECT_EQ(Own(w.Send(WM_MOUSEMOVE, 0, ClientPoint(91, 50))), Events{"trackbar WM_MOUSEMOVE"});
+	EXPECT_EQ(ReleaseAt(w, 91, 50), Events{"trackbar WM_LBUTTONUP"});
+	EXPECT_EQ(w.Pos(), 0);
+}
+
+// A second press while the first is held goes to the trackbar; the dial neither sets, posts nor
+// repaints for it, and its own drag goes on.
+TEST(KolvaneCtrlDrag, PressDuringADragGoesToTheTrackbar)
+{
+	AttachedDial<> a;
+	DialWindow& w = a.w;
+	PressAt(w, 91, 50);
+	EXPECT_EQ(PressAt(w, 9, 50), Events{"trackbar WM_LBUTTONDOWN"});
+	EXPECT_EQ(DragTo(w, 50, 91), (Events{"set 180", "posted THUMBTRACK 180", "paint"}));
+	Release(w, 50, 91);
 }
 
 // A drag ends when another window takes the mouse: the position it reached is reported, and
@@ -66,42 +97,55 @@ TEST(KolvaneCtrlDrag, MovesAndReleasesWithoutADragAreLeftToTheTrackbar)
 TEST(KolvaneCtrlDrag, LosingTheCaptureEndsTheDrag)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	Press(h, 91, 50);
-	::SetCapture(a.w.parent);
+	DialWindow& w = a.w;
+	Press(w, 91, 50);
+	w.Drain();
+	::SetCapture(w.parent);
+	EXPECT_EQ(w.Scrolls(), (Scrolls{{TB_THUMBPOSITION, 90}}));
 	EXPECT_FALSE(a.dial.m_bTracking);
-	Move(h, 50, 91);
-	EXPECT_EQ(a.w.Pos(), 90);
+	EXPECT_EQ(DragTo(w, 50, 91), Events{"trackbar WM_MOUSEMOVE"}); // the trackbar's, as without a drag
+	EXPECT_EQ(w.Pos(), 90);
 	::ReleaseCapture();
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
+	EXPECT_TRUE(w.Scrolls().empty());
 }
 
-// With grab-thumb-only, a press off the thumb of the last paint does nothing at all; a press at
-// exactly the thumb radius starts a drag. The thumb of position 0 is drawn at (50, 9).
-TEST(KolvaneCtrlGrab, PressOffTheThumbIsSwallowedAndAtItsRadiusGrabs)
+// With grab-thumb-only, a press farther from the thumb of the last paint than the thumb radius
+// does nothing at all (nothing reaches the trackbar either); one at exactly that distance grabs.
+// The radius is the property in both looks, although the rotary look draws the thumb smaller.
+// Thumb centres by the drawing rule: ring (50, 9), 41 px above the centre; rotary (50, 15), 35 px.
+TEST(KolvaneCtrlGrab, OnlyAPressWithinTheThumbRadiusGrabs)
 {
-	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	a.dial.SetGrabThumbOnly(true);
-	::SetFocus(a.w.parent);
-	a.w.PaintNow();
-	ASSERT_EQ(a.dial.m_ptThumb.x, 50);
-	ASSERT_EQ(a.dial.m_ptThumb.y, 9);
-
-	Press(h, 91, 50);
-	Press(h, 50 + 5, 9 + 5); // 50 > 49 = 7 squared
-	EXPECT_EQ(::GetCapture(), (HWND)NULL);
-	EXPECT_EQ(::GetFocus(), a.w.parent);
-	EXPECT_FALSE(a.dial.m_bTracking);
-	EXPECT_EQ(a.w.Pos(), 0);
-	EXPECT_TRUE(a.w.Drain().empty());
-
-	Press(h, 50 + 7, 9);
-	EXPECT_EQ(::GetCapture(), h);
-	EXPECT_TRUE(a.dial.m_bTracking);
-	Release(h, 91, 50);
-	// The press maps its own point: (57, 9) lies in the direction of 9.
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 9}, {TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
+	struct Case
+	{
+		bool rotary;
+		POINT at;
+		Events events;
+	};
+	const Case kCases[] = {
+		{false, {91, 50}, {}},
+		{false, {55, 14}, {}}, // 5² + 5² = 50 > 7²
+		{false, {57, 9}, {"set 9", "posted THUMBTRACK 9", "paint"}}, // (57, 9) lies in the direction of 9
+		{false, {50, 2}, {"paint"}},
+		{true, {55, 20}, {}},
+		{true, {57, 15}, {"set 11", "posted THUMBTRACK 11", "paint"}}, // beyond the drawn radius 5
+		{true, {43, 15}, {"set 348", "posted THUMBTRACK 348", "paint"}},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << (c.rotary ? "rotary" : "ring") << " at " << c.at.x << ", " << c.at.y);
+		AttachedDial<> a;
+		DialWindow& w = a.w;
+		a.dial.SetGrabThumbOnly(true);
+		a.dial.SetRotaryStyle(c.rotary);
+		::SetFocus(w.parent);
+		w.PaintNow();
+		bool grabbed = !c.events.empty();
+		Events press = w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(c.at.x, c.at.y));
+		EXPECT_EQ(grabbed ? Own(press) : press, c.events);
+		EXPECT_EQ(::GetCapture(), grabbed ? w.trackbar : (HWND)NULL);
+		EXPECT_EQ(::GetFocus(), grabbed ? w.trackbar : w.parent);
+		Release(w, c.at.x, c.at.y);
+	}
 }
 
 struct KeyCase
@@ -110,38 +154,46 @@ struct KeyCase
 	int start;
 	UINT vk;
 	int expected;
-	UINT code;
+	const char* code;
 };
 
-TEST(KolvaneCtrlKeys, StepsWrapRoundAndNotify)
+// Each stepping key sets the position (with redraw), repaints and then posts its code, even when
+// the step lands where it started; its release posts TB_ENDTRACK.
+TEST(KolvaneCtrlKeys, StepsWrapRoundSetRepaintAndNotifyInThatOrder)
 {
 	const KeyCase kCases[] = {
-		{0, 359, 10, 0, VK_LEFT, 359, TB_LINEUP},
-		{0, 359, 10, 0, VK_UP, 359, TB_LINEUP},
-		{0, 359, 10, 359, VK_RIGHT, 0, TB_LINEDOWN},
-		{0, 359, 10, 359, VK_DOWN, 0, TB_LINEDOWN},
-		{0, 359, 10, 5, VK_PRIOR, 355, TB_PAGEUP},
-		{0, 359, 10, 355, VK_NEXT, 5, TB_PAGEDOWN},
-		{0, 359, 10, 100, VK_RIGHT, 101, TB_LINEDOWN},
-		{-179, 180, 10, 180, VK_RIGHT, -179, TB_LINEDOWN},
-		{-179, 180, 10, -179, VK_LEFT, 180, TB_LINEUP},
-		{875, 1080, 10, 875, VK_LEFT, 1080, TB_LINEUP},
-		{875, 1080, 10, 948, VK_NEXT, 958, TB_PAGEDOWN},
-		{0, 4, 10, 2, VK_NEXT, 2, TB_PAGEDOWN}, // wraps twice, still notifies
-		{0, 4, 10, 2, VK_PRIOR, 2, TB_PAGEUP},
+		{0, 359, 10, 0, VK_LEFT, 359, "LINEUP"},
+		{0, 359, 10, 0, VK_UP, 359, "LINEUP"},
+		{0, 359, 10, 359, VK_RIGHT, 0, "LINEDOWN"},
+		{0, 359, 10, 359, VK_DOWN, 0, "LINEDOWN"},
+		{0, 359, 10, 5, VK_PRIOR, 355, "PAGEUP"},
+		{0, 359, 10, 355, VK_NEXT, 5, "PAGEDOWN"},
+		{0, 359, 10, 100, VK_RIGHT, 101, "LINEDOWN"},
+		{0, 359, 10, 100, VK_UP, 99, "LINEUP"},
+		{0, 359, 10, 359, VK_NEXT, 9, "PAGEDOWN"},
+		{0, 359, 10, 350, VK_NEXT, 0, "PAGEDOWN"},
+		{0, 359, 10, 9, VK_PRIOR, 359, "PAGEUP"},
+		{-179, 180, 10, 180, VK_RIGHT, -179, "LINEDOWN"},
+		{-179, 180, 10, -179, VK_LEFT, 180, "LINEUP"},
+		{875, 1080, 10, 875, VK_LEFT, 1080, "LINEUP"},
+		{875, 1080, 10, 1080, VK_DOWN, 875, "LINEDOWN"},
+		{875, 1080, 10, 948, VK_NEXT, 958, "PAGEDOWN"},
+		{0, 4, 10, 2, VK_NEXT, 2, "PAGEDOWN"}, // wraps twice, still notifies
+		{0, 4, 10, 2, VK_PRIOR, 2, "PAGEUP"},
+		{7, 7, 10, 7, VK_RIGHT, 7, "LINEDOWN"}, // a single position
 	};
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
+	DialWindow& w = a.w;
 	for (const KeyCase& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " at " << c.start << " key " << c.vk);
-		a.w.SetRange(c.min, c.max);
-		::SendMessageA(h, TBM_SETPAGESIZE, 0, c.page);
-		a.w.SetPos(c.start);
-		KeyDown(h, c.vk);
-		EXPECT_EQ(a.w.Pos(), c.expected);
-		KeyUp(h, c.vk);
-		EXPECT_EQ(a.w.Scrolls(), (Scrolls{{c.code, c.expected}, {TB_ENDTRACK, c.expected}}));
+		w.SetRange(c.min, c.max);
+		::SendMessageA(w.trackbar, TBM_SETPAGESIZE, 0, c.page);
+		w.SetPos(c.start);
+		std::string e = std::to_string(c.expected);
+		EXPECT_EQ(KeyDown(w, c.vk), (Events{"set " + e, "paint", "posted " + std::string(c.code) + " " + e}));
+		EXPECT_EQ(w.Pos(), c.expected);
+		EXPECT_EQ(KeyUp(w, c.vk), (Events{"posted ENDTRACK " + e}));
 	}
 }
 
@@ -149,35 +201,42 @@ TEST(KolvaneCtrlKeys, EachRepeatStepsOnceAndTheReleaseEndsOnce)
 {
 	AttachedDial<> a;
 	HWND h = a.w.trackbar;
-	KeyDown(h, VK_RIGHT);
-	KeyDown(h, VK_RIGHT);
-	KeyDown(h, VK_RIGHT);
-	KeyUp(h, VK_RIGHT);
+	for (int i = 0; i < 3; ++i)
+		::SendMessageA(h, WM_KEYDOWN, VK_RIGHT, 1);
+	::SendMessageA(h, WM_KEYUP, VK_RIGHT, 0xC0000001);
 	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_LINEDOWN, 1}, {TB_LINEDOWN, 2}, {TB_LINEDOWN, 3}, {TB_ENDTRACK, 3}}));
 }
 
-TEST(KolvaneCtrlKeys, HomeAndEndAreSwallowed)
+// Home and End do nothing, down or up, and the trackbar never sees them (it would jump to an end
+// and notify). Any other key is the trackbar's alone.
+TEST(KolvaneCtrlKeys, HomeAndEndAreSwallowedOtherKeysGoToTheTrackbar)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	a.w.SetPos(5);
+	DialWindow& w = a.w;
+	w.SetPos(5);
 	for (UINT vk : {VK_HOME, VK_END})
 	{
-		KeyDown(h, vk);
-		KeyUp(h, vk);
+		SCOPED_TRACE(testing::Message() << "key " << vk);
+		EXPECT_EQ(KeyDown(w, vk), Events{});
+		EXPECT_EQ(KeyUp(w, vk), Events{});
 	}
-	EXPECT_EQ(a.w.Pos(), 5); // the trackbar would have jumped to an end
-	EXPECT_TRUE(a.w.Drain().empty());
+	EXPECT_EQ(w.Pos(), 5);
+	for (UINT vk : {(UINT)VK_TAB, (UINT)'A', (UINT)VK_DELETE})
+	{
+		SCOPED_TRACE(testing::Message() << "key " << vk);
+		EXPECT_EQ(KeyDown(w, vk), Events{"trackbar WM_KEYDOWN"});
+		EXPECT_EQ(KeyUp(w, vk), Events{"trackbar WM_KEYUP"});
+	}
+	EXPECT_EQ(w.Pos(), 5);
 }
 
 TEST(KolvaneCtrlKeys, LineSizeZeroStillNotifies)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	::SendMessageA(h, TBM_SETLINESIZE, 0, 0);
-	a.w.SetPos(7);
-	KeyDown(h, VK_LEFT);
-	EXPECT_EQ(a.w.Scrolls(), (Scrolls{{TB_LINEUP, 7}}));
+	DialWindow& w = a.w;
+	::SendMessageA(w.trackbar, TBM_SETLINESIZE, 0, 0);
+	w.SetPos(7);
+	EXPECT_EQ(KeyDown(w, VK_LEFT), (Events{"set 7", "paint", "posted LINEUP 7"}));
 }
 
 // The high word holds the position's low 16 bits, two's complement for negatives.
@@ -210,21 +269,26 @@ TEST(KolvaneCtrlNotify, WithoutAParentNothingIsPosted)
 	dial.DestroyWindow();
 }
 
-TEST(KolvaneCtrlWheel, OutsideTheControlIsSwallowed)
+// Over the dial the wheel is the trackbar's, and the dial repaints after it without a notice of
+// its own; outside it the turn is swallowed and counts as handled.
+TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
 {
 	AttachedDial<> a;
-	HWND h = a.w.trackbar;
-	a.w.SetPos(100);
-	POINT outside{DialWindow::kLeft + 250, DialWindow::kTop + 250};
-	LRESULT r = ::SendMessageA(h, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), MAKELPARAM(outside.x, outside.y));
+	DialWindow& w = a.w;
+	w.SetPos(100);
+	WPARAM down = MAKEWPARAM(0, (WORD)-WHEEL_DELTA);
+	LRESULT r = FALSE;
+	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(DialWindow::kLeft + 250, DialWindow::kTop + 250), &r), Events{});
 	EXPECT_EQ(r, TRUE);
-	EXPECT_EQ(a.w.Pos(), 100);
+	EXPECT_EQ(w.Pos(), 100);
 
-	POINT inside{DialWindow::kLeft + 50, DialWindow::kTop + 50};
-	::SendMessageA(h, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), MAKELPARAM(inside.x, inside.y));
+	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(DialWindow::kLeft + 50, DialWindow::kTop + 50));
+	EXPECT_EQ(Own(inside), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
+	for (const std::string& e : inside)
+		EXPECT_EQ(e.rfind("posted ", 0), std::string::npos) << e;
 	if (!RunningOnWine())
 	{
-		EXPECT_NE(a.w.Pos(), 100); // the trackbar's own wheel rules moved it
+		EXPECT_NE(w.Pos(), 100); // the trackbar's own wheel rules moved it
 	}
 }
 
