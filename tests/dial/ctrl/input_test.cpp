@@ -270,7 +270,8 @@ TEST(KolvaneCtrlNotify, WithoutAParentNothingIsPosted)
 }
 
 // Over the dial the wheel is the trackbar's, and the dial repaints after it without a notice of
-// its own; outside it the turn is swallowed and counts as handled.
+// its own; outside it the turn is swallowed and counts as handled. The wheel's point is on the
+// screen: (5, 15) there is (-5, -5) in the dial, outside it; (90, 100) is (80, 80), inside.
 TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
 {
 	AttachedDial<> a;
@@ -278,11 +279,13 @@ TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
 	w.SetPos(100);
 	WPARAM down = MAKEWPARAM(0, (WORD)-WHEEL_DELTA);
 	LRESULT r = FALSE;
-	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(DialWindow::kLeft + 250, DialWindow::kTop + 250), &r), Events{});
+	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(5, 15), &r), Events{});
+	EXPECT_EQ(r, TRUE);
+	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(250, 250), &r), Events{});
 	EXPECT_EQ(r, TRUE);
 	EXPECT_EQ(w.Pos(), 100);
 
-	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(DialWindow::kLeft + 50, DialWindow::kTop + 50));
+	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(90, 100));
 	EXPECT_EQ(Own(inside), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
 	for (const std::string& e : inside)
 		EXPECT_EQ(e.rfind("posted ", 0), std::string::npos) << e;
