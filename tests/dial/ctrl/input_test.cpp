@@ -285,8 +285,10 @@ TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
 	EXPECT_EQ(r, TRUE);
 	EXPECT_EQ(w.Pos(), 100);
 
-	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(90, 100));
+	r = TRUE;
+	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(90, 100), &r);
 	EXPECT_EQ(Own(inside), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
+	EXPECT_EQ(r, 0); // the trackbar's own answer, passed back (on the stand-in and on Wine)
 	for (const std::string& e : inside)
 		EXPECT_EQ(e.rfind("posted ", 0), std::string::npos) << e;
 	if (!RunningOnWine())

@@ -31,6 +31,17 @@ protected:
 			w32::gdi::SetCreationFaultInjection(k, 0);
 	}
 	static COLORREF At(AttachedDial<>& a, POINT p) { return DialPixel(a.w, p.x, p.y); }
+	// Every pixel of the dial's 100 x 100 client area.
+	static std::vector<COLORREF> Screen(AttachedDial<>& a)
+	{
+		std::vector<COLORREF> out;
+		HDC dc = ::GetDC(a.w.trackbar);
+		for (int y = 0; y < 100; ++y)
+			for (int x = 0; x < 100; ++x)
+				out.push_back(::GetPixel(dc, x, y));
+		::ReleaseDC(a.w.trackbar, dc);
+		return out;
+	}
 	static void Paint(AttachedDial<>& a, int pos)
 	{
 		a.w.SetPos(pos);
@@ -87,17 +98,21 @@ TEST_F(DialFaults, WithoutTheThumbRegionTheThumbStaysUnfilledForThatPaintOnly)
 	EXPECT_EQ(At(a, kThumb), kBlue);
 }
 
+// Nothing of a paint reaches the screen but the copy of its off-screen picture: without one,
+// the screen keeps the last picture.
 TEST_F(DialFaults, WithoutTheOffscreenBitmapAPaintLeavesNothingBehindAndTheNextOneIsWhole)
 {
 	AttachedDial<> a;
 	a.dial.SetFaceColor(kRed);
 	Paint(a, 10);
+	std::vector<COLORREF> at10 = Screen(a);
 	w32::gdi::LiveCounts before = w32::gdi::GetLiveCounts();
 	w32::gdi::SetCreationFaultInjection(CreationKind::Bitmap, 1);
 	Paint(a, 45);
 	w32::gdi::LiveCounts after = w32::gdi::GetLiveCounts();
 	EXPECT_EQ(after.bitmaps, before.bitmaps);
 	EXPECT_EQ(after.dcs, before.dcs);
+	EXPECT_EQ(Screen(a), at10);
 	Paint(a, 45);
 	EXPECT_EQ(At(a, kFace), kRed);
 	EXPECT_EQ(a.dial.m_ptThumb.x, 78); // the thumb centre is computed whatever the paint shows
