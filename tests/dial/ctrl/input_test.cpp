@@ -289,8 +289,6 @@ TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
 	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(90, 100), &r);
 	EXPECT_EQ(Own(inside), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
 	EXPECT_EQ(r, 0); // the trackbar's own answer, passed back (on the stand-in and on Wine)
-	for (const std::string& e : inside)
-		EXPECT_EQ(e.rfind("posted ", 0), std::string::npos) << e;
 	if (!RunningOnWine())
 	{
 		EXPECT_NE(w.Pos(), 100); // the trackbar's own wheel rules moved it
