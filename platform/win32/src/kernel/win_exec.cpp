@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "w32/launch_hooks.h"
 #include "w32/process_start.h"
 
 #include <cerrno>
@@ -33,14 +34,23 @@ UINT CodeForStartError(int error, const std::string &path) {
   }
 }
 
+w32::WinExecHook &Hook() {
+  static w32::WinExecHook hook;
+  return hook;
+}
+
 } // namespace
+
+void w32::SetWinExecHook(WinExecHook hook) { Hook() = std::move(hook); }
 
 // Splits the command line by the platform's quoting rules (SplitCommandLine) and starts the
 // program with those arguments directly, never through a shell, so no character of the line is
 // ever read as shell syntax. A program name without a folder is looked up on PATH; "\" in it
 // separates folders. Returns 33 once the program runs (it is not waited for), else 0, 2, 3 or 11.
-// The show command has no meaning for a host program and is ignored.
+// The show command has no meaning for a host program and is ignored. A test hook
+// (w32/launch_hooks.h) answers in its place when installed.
 extern "C" UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT uCmdShow) {
+  if (Hook()) return Hook()(lpCmdLine);
   std::vector<std::string> argv = w32::SplitCommandLine(lpCmdLine ? lpCmdLine : "");
   if (argv.empty() || argv[0].empty()) return ERROR_FILE_NOT_FOUND;
   std::string program = argv[0];

@@ -1,5 +1,6 @@
 #include <shellapi.h>
 
+#include "w32/launch_hooks.h"
 #include "w32/process_start.h"
 
 #include <cctype>
@@ -16,6 +17,11 @@ constexpr int kOpenerWaitMs = 3000;
 constexpr uintptr_t kOpened = 42;
 
 HINSTANCE Result(uintptr_t code) { return reinterpret_cast<HINSTANCE>(code); }
+
+w32::ShellExecuteHook &Hook() {
+  static w32::ShellExecuteHook hook;
+  return hook;
+}
 
 // "scheme:..." with a scheme of two or more letters is an address; "C:..." and the rest are files.
 bool IsAddress(const std::string &target) {
@@ -52,6 +58,8 @@ std::string Opener() {
 
 } // namespace
 
+void w32::SetShellExecuteHook(ShellExecuteHook hook) { Hook() = std::move(hook); }
+
 // Opens a file or address with the verb "open" (or no verb) by handing it, as one argument, to the
 // desktop's opener, started directly and never through a shell. The opener is KOLVANE_OPENER (a
 // path, or a name looked up on PATH) or else xdg-open; headless sessions use only KOLVANE_OPENER.
@@ -65,9 +73,11 @@ std::string Opener() {
 //                             no program for the target (its status 3)
 //   27 SE_ERR_ASSOCINCOMPLETE the opener failed in another way (any other status)
 // A relative file target is taken relative to lpDirectory when given. lpParameters are not passed:
-// the opener takes the target alone. The show command has no meaning for a host program.
+// the opener takes the target alone. The show command has no meaning for a host program. A test
+// hook (w32/launch_hooks.h) answers in its place when installed.
 extern "C" HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                                           LPCSTR lpDirectory, INT nShowCmd) {
+  if (Hook()) return Result(uintptr_t(Hook()(lpFile)));
   if (lpOperation && *lpOperation && lstrcmpiA(lpOperation, "open") != 0) return Result(SE_ERR_NOASSOC);
   if (!lpFile || !*lpFile) return Result(SE_ERR_FNF);
   std::string target = lpFile;

@@ -2,6 +2,7 @@
 #include <shellapi.h>
 
 #include "recorded_start.h"
+#include "w32/launch_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,22 @@ TEST_F(Shell, AMissingOpenerIsFileNotFoundAndHeadlessStartsNoDesktopOpener) {
   setenv("KOLVANE_HEADLESS", "1", 1);
   EXPECT_EQ(Open("http://example.org/"), uintptr_t(SE_ERR_NOASSOC));
   EXPECT_FALSE(rec.Ran());
+}
+
+// A test's hook answers in the shell's place with any value, and nothing is started meanwhile.
+TEST_F(Shell, AnInstalledHookAnswersAndStartsNothing) {
+  std::vector<std::string> asked;
+  w32::SetShellExecuteHook([&](const char *file) -> INT_PTR {
+    asked.push_back(file);
+    return 32;
+  });
+  EXPECT_EQ(Open("http://example.org/"), 32u);
+  EXPECT_EQ(Open("page.htm", "print"), 32u); // whatever the verb
+  w32::SetShellExecuteHook(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"http://example.org/", "page.htm"}));
+  EXPECT_FALSE(rec.Ran());
+  EXPECT_GT(Open("http://example.org/"), 32u); // the real shell again
+  EXPECT_TRUE(rec.Args());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "recorded_start.h"
+#include "w32/launch_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,22 @@ TEST(WinExec, StartsTheProgramWithItsArgumentsAndNoShell) {
                                        "$(touch",     canary + ")&&>" + canary};
   EXPECT_EQ(*args, expected);
   EXPECT_FALSE(std::filesystem::exists(canary));
+}
+
+TEST(WinExec, AnInstalledHookAnswersAndStartsNothing) {
+  RecordedStart rec;
+  std::string line = std::string("\"") + RecorderPath() + "\" arg";
+  std::vector<std::string> asked;
+  w32::SetWinExecHook([&](const char *commandLine) -> UINT {
+    asked.push_back(commandLine);
+    return 32;
+  });
+  EXPECT_EQ(WinExec(line.c_str(), SW_SHOW), 32u);
+  w32::SetWinExecHook(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{line});
+  EXPECT_FALSE(rec.Ran());
+  EXPECT_EQ(WinExec(line.c_str(), SW_SHOW), 33u); // the real start again
+  EXPECT_TRUE(rec.Args());
 }
 
 TEST(WinExec, FailuresGiveThePlatformCodes) {
