@@ -33,10 +33,11 @@ std::optional<int> WaitForExit(pid_t pid, int timeoutMs);
 // runs longer than `timeoutMs` or exits with a status other than 0.
 std::optional<std::string> RunForOutput(const std::vector<std::string> &argv, int timeoutMs);
 
-// Splits a command line by the platform's rules: the program name ends at the first blank or tab,
-// or at the closing quote when it starts with one; in the arguments, blanks and tabs separate,
-// double quotes group, "" inside quotes is a literal quote, 2n backslashes before a quote give n
-// and the quote groups, 2n+1 give n and a literal quote, other backslashes are literal.
+// Splits a command line by the rules by which a program's C run-time splits its own: the program
+// name ends at the first blank or tab outside double quotes, which in it only group (backslashes
+// are literal); in the arguments, blanks and tabs separate, double quotes group, "" inside quotes
+// is a literal quote, 2n backslashes before a quote give n and the quote groups, 2n+1 give n and a
+// literal quote, other backslashes are literal.
 std::vector<std::string> SplitCommandLine(std::string_view line);
 
 } // namespace w32

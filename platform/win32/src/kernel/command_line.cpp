@@ -9,14 +9,13 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   while (blank(i)) ++i;
   if (i == n) return args;
 
-  // The program name knows no escapes.
+  // The program name knows no escapes: its quotes only group, wherever they stand.
   std::string program;
-  if (line[i] == '"') {
-    ++i;
-    while (i < n && line[i] != '"') program += line[i++];
-    if (i < n) ++i;
-  } else {
-    while (i < n && !blank(i)) program += line[i++];
+  for (bool quoted = false; i < n && (quoted || !blank(i)); ++i) {
+    if (line[i] == '"')
+      quoted = !quoted;
+    else
+      program += line[i];
   }
   args.push_back(program);
 

@@ -17,6 +17,10 @@ TEST(SplitCommandLine, FollowsThePlatformQuotingRules) {
       {"prog \"\"", {"prog", ""}},
       {"prog \"unclosed arg", {"prog", "unclosed arg"}},
       {"pro\\g\\ x", {"pro\\g\\", "x"}},
+      {"\"C:\\dir\\\\\" x", {"C:\\dir\\\\", "x"}},
+      {"\"/opt/a\"b c", {"/opt/ab", "c"}},
+      {"C:\\\"Program Files\"\\x.exe arg", {"C:\\Program Files\\x.exe", "arg"}},
+      {"\"unclosed prog a", {"unclosed prog a"}},
       {"", {}},
   };
   for (const Case &c : cases) EXPECT_EQ(w32::SplitCommandLine(c.line), c.args) << c.line;
