@@ -1,4 +1,4 @@
-// The launch-error box: its exact text per code, its caption and its single OK button.
+// The launch-error box: its exact text per code, its caption, its single OK button and its icon.
 #include "hyperlink.h"
 
 #include "link_host.h"
@@ -38,6 +38,7 @@ TEST(LaunchError, EachCodeShowsItsTextUnderTheHeading) {
     EXPECT_EQ(host.boxes[0].text, std::string("Can't open link:\n\n") + c.text) << c.code;
     EXPECT_EQ(host.boxes[0].caption, "Kolvane Link Test") << c.code;
     EXPECT_EQ(host.boxes[0].buttons, std::vector<std::string>{"OK"}) << c.code;
+    EXPECT_EQ(host.boxes[0].icon, LoadIconA(nullptr, IDI_EXCLAMATION)) << c.code;
   }
   EXPECT_TRUE(host.beeps.empty()); // the caller beeps, not the report
 }

@@ -2,10 +2,12 @@
 #include "hyperlink.h"
 
 #include "recorded_start.h"
+#include "w32/launch_hooks.h"
 #include "w32/registry.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +28,8 @@ protected:
     setenv("KOLVANE_OPENER", missingOpener_.c_str(), 1); // the shell fails with 2
   }
   void TearDown() override {
+    w32::SetShellExecuteHook(nullptr);
+    w32::SetWinExecHook(nullptr);
     unsetenv("KOLVANE_OPENER");
     w32::ResetRegistry();
   }
@@ -49,6 +53,30 @@ TEST_F(Launch, ShellSuccessIsReturnedAndTheRegistryIsNotUsed) {
   auto args = rec_.Args();
   ASSERT_TRUE(args);
   EXPECT_EQ(*args, Args{kTarget});
+}
+
+// The shell's result, read as an unsigned number, means opened above 32; only then is the
+// registered command not run.
+TEST_F(Launch, TheShellsResultAboveThirtyTwoUnsignedIsReturnedAndOtherwiseTheFallbackRuns) {
+  RegisterCommand(Recorder() + " \"%1\"");
+  std::vector<std::string> run;
+  w32::SetWinExecHook([&](const char *line) -> UINT {
+    run.push_back(line);
+    return 77;
+  });
+  struct Case {
+    INT_PTR shell;
+    bool fallback;
+    int result;
+  } cases[] = {
+      {33, false, 33}, {32, true, 77}, {0, true, 77}, {-1, false, -1}, {INT_MIN, false, INT_MIN},
+  };
+  for (const Case &c : cases) {
+    run.clear();
+    w32::SetShellExecuteHook([&](const char *) { return c.shell; });
+    EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), c.result) << c.shell;
+    EXPECT_EQ(run.size(), c.fallback ? 1u : 0u) << c.shell;
+  }
 }
 
 // How the registered command is cut at its placeholder and the target appended unquoted.

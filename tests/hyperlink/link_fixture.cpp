@@ -1,5 +1,6 @@
 #include "link_fixture.h"
 
+#include "w32/launch_hooks.h"
 #include "w32/registry.h"
 
 #include <cstdlib>
@@ -38,6 +39,7 @@ void LinkWindows::TearDown() {
   AfxLockTempMaps();
   AfxUnlockTempMaps(TRUE);
   DeleteObject(font);
+  w32::SetShellExecuteHook(nullptr);
   unsetenv("KOLVANE_OPENER");
   w32::ResetRegistry();
 }
@@ -48,6 +50,13 @@ HWND LinkWindows::MakeStatic(const char *text, DWORD style, RECT r, DWORD exStyl
   EXPECT_NE(h, nullptr);
   if (withFont) SendMessageA(h, WM_SETFONT, (WPARAM)font, FALSE);
   return h;
+}
+
+void LinkWindows::AnswerShellWith(INT_PTR code) {
+  w32::SetShellExecuteHook([this, code](const char *file) {
+    shellAsked.push_back(file ? file : "");
+    return code;
+  });
 }
 
 ColourAnswer LinkWindows::QueryColour(HWND hwnd) {

@@ -1,6 +1,6 @@
 // Links on real windows of the platform: a parent the framework routes (so that it reflects the
 // static's colour query to the link), static children with a font, a recording host, and a
-// launcher that fails unless a test lets the opener succeed.
+// launcher that fails unless a test lets the opener succeed or answers for the shell.
 #pragma once
 
 #include "hyperlink.h"
@@ -38,6 +38,9 @@ protected:
 
   // The opener succeeds (and records what it was given); without this, opening fails with 2.
   void LetOpenerSucceed() { setenv("KOLVANE_OPENER", test::RecorderPath(), 1); }
+  // The shell answers every opening with `code` and starts nothing; the targets it is asked to
+  // open go to `shellAsked`.
+  void AnswerShellWith(INT_PTR code);
   LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(hwnd, msg, wParam, lParam);
   }
@@ -47,6 +50,7 @@ protected:
   }
 
   LinkHost host;
+  std::vector<std::string> shellAsked;
   test::RecordedStart opened;
   HWND hParent = nullptr;
   CWnd parent;

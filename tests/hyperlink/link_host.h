@@ -1,5 +1,6 @@
 // A host for link tests: it records the beeps and cursors the platform asks for and, whenever a
-// modal loop goes idle with a message box active, reads the box's caption and text and presses OK.
+// modal loop goes idle with a message box active, reads the box's caption, text, buttons and icon
+// and presses OK. Beeps and boxes also go into one sequence, in the order they came.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,7 @@ struct SeenBox {
   std::string caption;
   std::string text;
   std::vector<std::string> buttons;
+  HICON icon = nullptr; // the icon static's, if the box has one
 };
 
 class LinkHost : public w32::HostBackend {
@@ -26,6 +28,7 @@ public:
 
   std::vector<UINT> beeps;
   std::vector<SeenBox> boxes;
+  std::vector<std::string> events; // "beep", "box", and whatever a test adds
   HCURSOR cursor = nullptr;
 
   bool HasDisplay() const override { return false; }
@@ -35,7 +38,10 @@ public:
   void WindowMoved(HWND, const RECT &) override {}
   void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
   void SetCursor(HCURSOR c) override { cursor = c; }
-  void Beep(UINT type) override { beeps.push_back(type); }
+  void Beep(UINT type) override {
+    beeps.push_back(type);
+    events.push_back("beep");
+  }
 
   void WaitForInput(int timeoutMs) override {
     if (timeoutMs == 0) return; // a poll: nothing to hand over
@@ -53,10 +59,15 @@ public:
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       GetClassNameA(child, cls, sizeof cls);
       GetWindowTextA(child, text, sizeof text);
-      if (lstrcmpiA(cls, "Static") == 0 && text[0]) seen.text = text;
+      bool isStatic = lstrcmpiA(cls, "Static") == 0;
+      if (isStatic && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+        seen.icon = (HICON)SendMessageA(child, STM_GETICON, 0, 0);
+      else if (isStatic && text[0])
+        seen.text = text;
       if (lstrcmpiA(cls, "Button") == 0) seen.buttons.push_back(text);
     }
     boxes.push_back(seen);
+    events.push_back("box");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   }
 };

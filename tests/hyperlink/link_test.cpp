@@ -4,8 +4,10 @@
 #include "w32/gdi_internal.h"
 #include "w32/host_backend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 // Rectangles printed by the checks below (found by argument lookup; region.h compares them).
 inline std::ostream &operator<<(std::ostream &os, const RECT &r) {
@@ -41,15 +43,40 @@ SIZE TextSize(HWND hwnd) {
   return s;
 }
 
+// What is due to be painted in a window: its update area, and whether the background is erased
+// first (WM_ERASEBKGND reaching it when it is painted). Painting it leaves nothing due.
+struct Repaint {
+  RECT area;
+  bool erase;
+};
+Repaint TakeRepaint(HWND h) {
+  Repaint r{{0, 0, 0, 0}, false};
+  GetUpdateRect(h, &r.area, FALSE);
+  w32::SetMessageObserver([&](bool, HWND hwnd, UINT msg, WPARAM, LPARAM) {
+    if (hwnd == h && msg == WM_ERASEBKGND) r.erase = true;
+  });
+  UpdateWindow(h);
+  w32::SetMessageObserver(nullptr);
+  return r;
+}
+
+// What a static's own window procedure receives once a link has subclassed it on top.
+std::vector<UINT> g_staticSaw;
+WNDPROC g_staticProc = nullptr;
+LRESULT CALLBACK RecordingStaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  g_staticSaw.push_back(msg);
+  return CallWindowProcA(g_staticProc, h, msg, wParam, lParam);
+}
+
 // What the link sends its tooltip.
 struct TipWatch {
   TipWatch() {
-    w32::SetMessageObserver([this](bool, HWND hwnd, UINT msg, WPARAM, LPARAM lParam) {
+    w32::SetMessageObserver([this](bool, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (msg == TTM_ADDTOOLA) {
         const TTTOOLINFOA *ti = reinterpret_cast<const TTTOOLINFOA *>(lParam);
         added.push_back({hwnd, ti->hwnd, ti->uId, ti->rect, ti->lpszText ? ti->lpszText : ""});
       } else if (msg == TTM_RELAYEVENT) {
-        relayed.push_back({hwnd, lParam});
+        relayed.push_back({hwnd, wParam, lParam});
       }
     });
   }
@@ -60,8 +87,13 @@ struct TipWatch {
     RECT rect;
     std::string text;
   };
+  struct Relay {
+    HWND tip;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
   std::vector<Tool> added;
-  std::vector<std::pair<HWND, LPARAM>> relayed;
+  std::vector<Relay> relayed;
 };
 
 TEST_F(LinkWindows, AttachingTakesTheTextAsTargetUnderlinesACopyOfTheFontAndAddsTheTip) {
@@ -98,11 +130,31 @@ TEST_F(LinkWindows, AttachingTakesTheTextAsTargetUnderlinesACopyOfTheFontAndAdds
     msg.lParam = MAKELPARAM(3, 3);
     link.PreTranslateMessage(&msg);
     ASSERT_EQ(tips.relayed.size(), 1u);
-    EXPECT_EQ(tips.relayed[0].first, tips.added[0].tip);
-    EXPECT_EQ(tips.relayed[0].second, reinterpret_cast<LPARAM>(&msg));
+    EXPECT_EQ(tips.relayed[0].tip, tips.added[0].tip);
+    EXPECT_EQ(tips.relayed[0].wParam, 0u);
+    EXPECT_EQ(tips.relayed[0].lParam, reinterpret_cast<LPARAM>(&msg));
     EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore + 1);
   }
   EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore); // the link deleted its font
+}
+
+// A target set before attaching stays the target, beside a window text of its own: the tip shows
+// it and opening asks the shell for it.
+TEST_F(LinkWindows, ATargetSetBeforeAttachingIsWhatTheTipShowsAndTheLinkOpens) {
+  const char kOther[] = "http://example.org/other";
+  TipWatch tips;
+  CHyperLink link;
+  link.m_strTarget = kOther;
+  HWND h = MakeStatic(kTarget);
+  Attach(link, h);
+  char text[64];
+  GetWindowTextA(h, text, sizeof text);
+  EXPECT_STREQ(text, kTarget);
+  ASSERT_EQ(tips.added.size(), 1u);
+  EXPECT_EQ(tips.added[0].text, kOther);
+  AnswerShellWith(42);
+  Click(h);
+  EXPECT_EQ(shellAsked, std::vector<std::string>{kOther});
 }
 
 TEST_F(LinkWindows, AnEmptyTextTakesTheTargetAndAClearUnderlineBitRemovesTheUnderline) {
@@ -159,9 +211,15 @@ TEST_F(LinkWindows, FittingFollowsTheAlignmentAndKeepsTheBorder) {
     HWND h = MakeStatic(kTarget, c.style, {40, 50, 40 + w, 50 + hgt}, c.exStyle);
     ASSERT_EQ(ClientSize(h).cx, c.client.cx) << c.name;
     RECT before = WindowInParent(h);
+    UpdateWindow(hParent);
     CHyperLink link;
     Attach(link, h);
     RECT after = WindowInParent(h);
+    RECT due; // the parent repaints where the window was
+    GetUpdateRect(hParent, &due, FALSE);
+    EXPECT_TRUE(due.left <= before.left && due.top <= before.top && due.right >= before.right &&
+                due.bottom >= before.bottom)
+        << c.name << ": " << due;
     SIZE fitted = ClientSize(h);
     EXPECT_EQ(after.left - before.left, c.moveBy.x) << c.name;
     EXPECT_EQ(after.top - before.top, c.moveBy.y) << c.name;
@@ -211,6 +269,49 @@ TEST_F(LinkWindows, ColourFollowsTheState) {
   EXPECT_EQ(TextColour(h), kFocus); // armed still
   SetFocus(hParent);
   EXPECT_EQ(TextColour(h), kFollowed);
+}
+
+// Each change of the drawing state repaints the whole control with the background erased, as the
+// text is drawn transparently; a press that only arms the link and a move within the hot link
+// leave nothing due.
+TEST_F(LinkWindows, EachChangeOfTheDrawingStateRepaintsTheWholeControl) {
+  using Step = std::function<void(CHyperLink &, HWND)>;
+  auto nothing = [](CHyperLink &, HWND) {};
+  auto moveTo = [&](int x, int y) {
+    return [=, this](CHyperLink &, HWND h) { Send(h, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); };
+  };
+  struct Case {
+    const char *name;
+    Step prepare, change;
+    bool repaints;
+  } cases[] = {
+      {"becoming hot", nothing, moveTo(2, 2), true},
+      {"leaving", moveTo(2, 2), moveTo(-1, 2), true},
+      {"gaining the focus", nothing, [](CHyperLink &, HWND h) { SetFocus(h); }, true},
+      {"losing the focus", [](CHyperLink &, HWND h) { SetFocus(h); }, [&](CHyperLink &, HWND) { SetFocus(hParent); },
+       true},
+      {"opening", [&](CHyperLink &, HWND h) { SetFocus(h), AnswerShellWith(42); },
+       [&](CHyperLink &, HWND h) { Send(h, WM_KEYDOWN, VK_SPACE, 1); }, true},
+      {"a press that arms", [](CHyperLink &l, HWND) { l.m_nLinkFlags &= ~LINK_FOCUSONPRESS; },
+       [&](CHyperLink &, HWND h) { Send(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2)); }, false},
+      {"a move within", moveTo(2, 2), moveTo(5, 3), false},
+  };
+  for (const Case &c : cases) {
+    CHyperLink link;
+    HWND h = MakeStatic();
+    Attach(link, h);
+    SetFocus(hParent);
+    c.prepare(link, h);
+    TakeRepaint(h);
+    c.change(link, h);
+    Repaint r = TakeRepaint(h);
+    RECT due{0, 0, 0, 0};
+    if (c.repaints) GetClientRect(h, &due);
+    EXPECT_EQ(r.area, due) << c.name;
+    EXPECT_EQ(r.erase, c.repaints) << c.name;
+    ReleaseCapture();
+    DestroyWindow(h);
+  }
 }
 
 // The static paints the text in the colour the link answers, on the parent's background.
@@ -274,6 +375,12 @@ TEST_F(LinkWindows, AClickFocusesArmsAndOpensOnRelease) {
   EXPECT_EQ(*args, std::vector<std::string>{kTarget});
   EXPECT_TRUE(host.beeps.empty());
   EXPECT_TRUE(host.boxes.empty());
+
+  // The release leaves the link armed: still in the focus colour, and the next release opens again.
+  EXPECT_EQ(TextColour(h), kFocus);
+  AnswerShellWith(42);
+  Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(shellAsked, std::vector<std::string>{kTarget});
 }
 
 TEST_F(LinkWindows, WithoutFocusOnPressAPressArmsButLeavesTheFocus) {
@@ -309,11 +416,45 @@ TEST_F(LinkWindows, AFailedOpeningBeepsShowsTheErrorAndChangesNoColour) {
   Click(h);
   ASSERT_EQ(host.beeps, std::vector<UINT>{MB_ICONEXCLAMATION});
   ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"beep", "box"})); // the warning comes with the box
   EXPECT_EQ(host.boxes[0].text, "Can't open link:\n\nThe specified file was not found.");
   EXPECT_EQ(host.boxes[0].caption, "Kolvane Link Test");
+  EXPECT_EQ(host.boxes[0].icon, LoadIconA(nullptr, IDI_EXCLAMATION));
   SetFocus(hParent);
   EXPECT_EQ(TextColour(h), kNormal);
   EXPECT_FALSE(link.m_bFollowed);
+}
+
+// Above 32 the opening counts as done; 32 and below, negative numbers included, it failed.
+TEST_F(LinkWindows, AnOpeningSucceedsWhenTheResultIsAboveThirtyTwo) {
+  struct Case {
+    INT_PTR shell;
+    bool followed;
+    const char *error;
+  } cases[] = {
+      {33, true, nullptr},
+      {32, false, "The specified dynamic-link library was not found."},
+      {-1, false, "Unknown Error (-1) occurred."},
+  };
+  for (const Case &c : cases) {
+    host.boxes.clear();
+    host.beeps.clear();
+    AnswerShellWith(c.shell);
+    CHyperLink link;
+    HWND h = MakeStatic();
+    Attach(link, h);
+    SetFocus(h);
+    Send(h, WM_KEYDOWN, VK_SPACE, 1);
+    EXPECT_EQ(link.m_bFollowed, c.followed) << c.shell;
+    SetFocus(hParent);
+    EXPECT_EQ(TextColour(h), c.followed ? kFollowed : kNormal) << c.shell;
+    ASSERT_EQ(host.boxes.size(), c.error ? 1u : 0u) << c.shell;
+    EXPECT_EQ(host.beeps.size(), c.error ? 1u : 0u) << c.shell;
+    if (c.error) {
+      EXPECT_EQ(host.boxes[0].text, std::string("Can't open link:\n\n") + c.error) << c.shell;
+    }
+    DestroyWindow(h);
+  }
 }
 
 TEST_F(LinkWindows, TheSpaceBarOpensOncePerKeyDownAndOtherKeysGoOn) {
@@ -329,12 +470,18 @@ TEST_F(LinkWindows, TheSpaceBarOpensOncePerKeyDownAndOtherKeysGoOn) {
   EXPECT_EQ(host.beeps.size(), 3u);
 }
 
+// The press takes the focus before it opens; a failed opening beeps, then shows its box.
 TEST_F(LinkWindows, OpenOnPressOpensOnTheButtonGoingDownOnly) {
   CHyperLink link;
   link.m_nLinkFlags |= LINK_OPENONPRESS;
   HWND h = MakeStatic();
   Attach(link, h);
+  w32::SetMessageObserver([&](bool, HWND hwnd, UINT msg, WPARAM, LPARAM) {
+    if (hwnd == h && msg == WM_SETFOCUS) host.events.push_back("focus");
+  });
   Send(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  w32::SetMessageObserver(nullptr);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"focus", "beep", "box"}));
   EXPECT_EQ(host.boxes.size(), 1u);
   Send(h, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
   EXPECT_EQ(host.boxes.size(), 1u);
@@ -349,6 +496,40 @@ TEST_F(LinkWindows, EveryPointHitsTheClientArea) {
   POINT points[] = {{w.left, w.top}, {w.left + 3, w.top + 3}, {w.right + 100, w.bottom + 100}, {-500, -500}};
   for (POINT p : points) EXPECT_EQ(Send(h, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT) << p.x << "," << p.y;
   EXPECT_EQ(GetWindowLongA(h, GWL_STYLE) & SS_NOTIFY, 0);
+}
+
+// Only keys other than the space bar go on to the static's own procedure; every other message the
+// link handles stops at the link.
+TEST_F(LinkWindows, OnlyKeysOtherThanTheSpaceBarGoOnToTheStatic) {
+  AnswerShellWith(42);
+  CHyperLink link;
+  HWND h = MakeStatic();
+  g_staticProc = (WNDPROC)SetWindowLongPtrA(h, GWLP_WNDPROC, (LONG_PTR)RecordingStaticProc);
+  Attach(link, h);
+  struct Case {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool goesOn;
+  } cases[] = {
+      {WM_KEYDOWN, VK_RETURN, 1, true},
+      {WM_KEYDOWN, VK_TAB, 1, true},
+      {WM_KEYDOWN, VK_SPACE, 1, false},
+      {WM_MOUSEMOVE, 0, MAKELPARAM(2, 2), false},
+      {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2), false},
+      {WM_LBUTTONUP, 0, MAKELPARAM(2, 2), false},
+      {WM_SETFOCUS, 0, 0, false},
+      {WM_KILLFOCUS, 0, 0, false},
+      {WM_NCHITTEST, 0, MAKELPARAM(20, 20), false},
+      {WM_SETCURSOR, (WPARAM)h, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), false},
+  };
+  for (const Case &c : cases) {
+    g_staticSaw.clear();
+    Send(h, c.msg, c.wParam, c.lParam);
+    bool reached = std::find(g_staticSaw.begin(), g_staticSaw.end(), c.msg) != g_staticSaw.end();
+    EXPECT_EQ(reached, c.goesOn) << "message " << c.msg << ", " << c.wParam;
+  }
+  ReleaseCapture();
 }
 
 // Real pointer input: a static without SS_NOTIFY would let the mouse through to its parent, but
