@@ -1,5 +1,7 @@
 #include "hyperlink.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CHyperLink, CStatic)
 
 COLORREF CHyperLink::s_crNormal = RGB(0, 0, 255);
@@ -35,10 +37,11 @@ void CHyperLink::PreSubclassWindow() {
   GetWindowText(strText);
   if (strText.IsEmpty()) SetWindowText(m_strTarget);
 
+  // A font that cannot be read (deleted while the control still names it) counts as no font.
   CFont *pFont = GetFont();
-  if (pFont != NULL) {
-    LOGFONT lf;
-    pFont->GetLogFont(&lf);
+  LOGFONT lf;
+  memset(&lf, 0, sizeof(lf));
+  if (pFont != NULL && pFont->GetLogFont(&lf) != 0) {
     lf.lfUnderline = (m_nLinkFlags & LINK_UNDERLINE) ? 1 : 0;
     if (m_fontLink.CreateFontIndirect(&lf)) SetFont(&m_fontLink);
     FitToText();

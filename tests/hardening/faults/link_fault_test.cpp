@@ -1,4 +1,5 @@
-// A link whose underlined font cannot be created keeps the control's own font and is still fitted.
+// A link whose underlined font cannot be created keeps the control's own font and is still fitted;
+// one whose control names a font that no longer exists has no font to copy.
 #include "link_fixture.h"
 
 #include "w32/gdi_internal.h"
@@ -34,6 +35,28 @@ TEST_F(LinkWindows, WithoutTheLinkFontTheControlKeepsItsFontAndIsStillFitted) {
     DestroyWindow(h);
   }
   EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts);
+}
+
+// The control's font was deleted while the control still names it: it cannot be read, so the link
+// makes no font of its own (none from unread memory) and, as without a font, keeps the window's size.
+TEST_F(LinkWindows, AControlFontDeletedBeforeAttachingCountsAsNoFont) {
+  LOGFONTA lf{};
+  GetObjectA(font, sizeof lf, &lf);
+  HFONT stale = CreateFontIndirectA(&lf);
+  HWND h = MakeStatic(linktest::kTarget, SS_LEFT, {10, 10, 300, 40}, 0, false);
+  Send(h, WM_SETFONT, (WPARAM)stale, FALSE);
+  DeleteObject(stale);
+  size_t fonts = w32::gdi::GetLiveCounts().fonts;
+  {
+    CHyperLink link;
+    Attach(link, h);
+    EXPECT_EQ(link.m_fontLink.m_hObject, nullptr);
+    EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts);
+    EXPECT_EQ(link.m_nLinkFlags & LINK_FITTOTEXT, 0u);
+    EXPECT_EQ(WindowSize(h).cx, 290);
+    EXPECT_EQ(WindowSize(h).cy, 30);
+    DestroyWindow(h);
+  }
 }
 
 // Each creation of each kind fails in turn while a link is attached, painted, hovered and ended.
