@@ -10,12 +10,56 @@ namespace {
 const char kOpenCommand[] = "\\shell\\open\\command";
 const char kQuotedPlaceholder[] = "\"%1\"";
 const char kPlaceholder[] = "%1";
+
+BOOL IsBlank(TCHAR ch) { return ch == ' ' || ch == '\t'; }
+
+// Whether a command line ends inside a quoted part, read by the rules by which the started
+// program's run-time splits its command line: each quote opens or closes one, except that after
+// the program name a quote behind an odd number of backslashes is a literal one. ("" inside a
+// quoted part is a literal quote that leaves it open, just as two quotes would.)
+BOOL EndsInsideQuotes(LPCTSTR psz) {
+  BOOL bQuoted = FALSE;
+  while (IsBlank(*psz)) psz++;
+  for (; *psz != '\0' && (bQuoted || !IsBlank(*psz)); psz++)
+    if (*psz == '"') bQuoted = !bQuoted;
+  while (*psz != '\0') {
+    int nSlashes = 0;
+    for (; *psz == '\\'; psz++) nSlashes++;
+    if (*psz == '\0') break;
+    if (*psz == '"' && nSlashes % 2 == 0) bQuoted = !bQuoted;
+    psz++;
+  }
+  return bQuoted;
+}
+
+// The text as exactly one argument by those rules: in quotes, each quote in it escaped, and the
+// backslashes before a quote or before the closing quote doubled.
+CString QuoteArgument(LPCTSTR psz) {
+  CString str = _T("\"");
+  int nSlashes = 0;
+  for (; *psz != '\0'; psz++) {
+    if (*psz == '\\') {
+      nSlashes++;
+      continue;
+    }
+    if (*psz == '"') nSlashes = 2 * nSlashes + 1;
+    for (; nSlashes > 0; nSlashes--) str += _T('\\');
+    str += *psz;
+  }
+  for (nSlashes *= 2; nSlashes > 0; nSlashes--) str += _T('\\');
+  str += _T('"');
+  return str;
+}
 } // namespace
 
 int CHyperLink::LaunchTarget(LPCTSTR lpszTarget, int nShowCmd) {
   if (lpszTarget == NULL) lpszTarget = _T(""); // opens nothing: the shell reports the missing file
   int nResult = (int)(INT_PTR)ShellExecute(NULL, _T("open"), lpszTarget, NULL, NULL, nShowCmd);
   if ((UINT)nResult > 32) return nResult;
+
+  // The registered program gets the target as its argument: one that begins with "-" would be
+  // read as an option of that program, not as something to open.
+  if (lpszTarget[0] == '-') return nResult;
 
   // Holds the class name, then its key path, then the registered command: at most 259 characters
   // of a value plus the 19 of the key suffix.
@@ -29,12 +73,19 @@ int CHyperLink::LaunchTarget(LPCTSTR lpszTarget, int nShowCmd) {
   if (pPlaceholder == NULL) pPlaceholder = strstr(szCommand, kPlaceholder);
   if (pPlaceholder != NULL) *pPlaceholder = '\0';
 
-  // The command line is built in a string of its own size: a long target after a long command
-  // would not fit the fixed buffer. WinExec starts the program without a shell, so nothing in
-  // the target is run as a command.
+  // Without a program part the target itself would be run as the program, and after one that
+  // ends inside quotes the target's own quotes would split it into several arguments.
+  LPCTSTR pszProgram = szCommand;
+  while (IsBlank(*pszProgram)) pszProgram++;
+  if (*pszProgram == '\0' || EndsInsideQuotes(szCommand)) return nResult;
+
+  // The target goes over as exactly one argument, quoted, so that blanks or quotes in it add no
+  // arguments or options. The command line is built in a string of its own size: a long target
+  // after a long command would not fit the fixed buffer. WinExec starts the program without a
+  // shell, so nothing in the target is run as a command.
   CString strCommandLine = szCommand;
   strCommandLine += _T(" ");
-  strCommandLine += lpszTarget;
+  strCommandLine += QuoteArgument(lpszTarget);
   return (int)WinExec(strCommandLine, nShowCmd);
 }
 

@@ -1,6 +1,8 @@
 // The launcher against a registry the test fills and an opener the test provides.
 #include "hyperlink.h"
 
+#include <shellapi.h>
+
 #include "recorded_start.h"
 #include "w32/launch_hooks.h"
 #include "w32/registry.h"
@@ -79,16 +81,16 @@ TEST_F(Launch, TheShellsResultAboveThirtyTwoUnsignedIsReturnedAndOtherwiseTheFal
   }
 }
 
-// How the registered command is cut at its placeholder and the target appended unquoted.
-TEST_F(Launch, FallbackCutsTheCommandAtThePlaceholderAndAppendsTheTarget) {
+// How the registered command is cut at its placeholder and the target appended as one argument.
+TEST_F(Launch, FallbackCutsTheCommandAtThePlaceholderAndAppendsTheTargetAsOneArgument) {
   struct Case {
     std::string command;
     Args args;
   } cases[] = {
-      {Recorder() + " \"%1\"", {"http://example.org/a", "b"}},
-      {Recorder() + " --first %1 --after", {"--first", "http://example.org/a", "b"}},
-      {Recorder() + " %1 --mid \"%1\" --end", {"%1", "--mid", "http://example.org/a", "b"}},
-      {Recorder() + " --flag", {"--flag", "http://example.org/a", "b"}},
+      {Recorder() + " \"%1\"", {kTarget}},
+      {Recorder() + " --first %1 --after", {"--first", kTarget}},
+      {Recorder() + " %1 --mid \"%1\" --end", {"%1", "--mid", kTarget}},
+      {Recorder() + " --flag", {"--flag", kTarget}},
   };
   for (const Case &c : cases) {
     RecordedStart rec;
@@ -97,6 +99,83 @@ TEST_F(Launch, FallbackCutsTheCommandAtThePlaceholderAndAppendsTheTarget) {
     auto args = rec.Args();
     ASSERT_TRUE(args) << c.command;
     EXPECT_EQ(*args, c.args) << c.command;
+  }
+}
+
+// Blanks, quotes and backslashes in the target add no argument and lose no character: the started
+// program reads back exactly the target.
+TEST_F(Launch, TheRegisteredProgramGetsTheTargetAsExactlyOneArgument) {
+  RegisterCommand(Recorder() + " \"%1\"");
+  const char *targets[] = {
+      "http://example.org/a b -x --y",
+      "a\"b",
+      "x\" -evil \"y",
+      "a\\\"b",
+      "dir\\",
+      "dir\\\\",
+      "a b\\",
+      "\"quoted\"",
+      "\\\\server\\share\\page.htm",
+      "tab\there",
+      "caf\xe9 a-b",
+      "",
+  };
+  for (const char *target : targets) {
+    RecordedStart rec;
+    EXPECT_GT(CHyperLink::LaunchTarget(target, SW_SHOW), 32) << target;
+    auto args = rec.Args();
+    ASSERT_TRUE(args) << target;
+    EXPECT_EQ(*args, Args{target}) << target;
+  }
+}
+
+// Where the target could not arrive as exactly one argument of a registered program, or would be
+// run as the program itself, the association is of no use: the shell's code is reported and
+// nothing is run. A registered command whose program part ends inside quotes would make the
+// target's own quotes close and open them again.
+TEST_F(Launch, ACommandWithoutAProgramPartOrATargetReadAsAnOptionIsNoUsableAssociation) {
+  std::vector<std::string> run;
+  w32::SetShellExecuteHook([](const char *) { return INT_PTR(SE_ERR_ASSOCINCOMPLETE); });
+  w32::SetWinExecHook([&](const char *line) -> UINT {
+    run.push_back(line);
+    return 77;
+  });
+  struct Case {
+    std::string command, target;
+  } cases[] = {
+      {"", kTarget},
+      {" \t ", kTarget},
+      {"\"%1\"", kTarget},
+      {"%1 --new-window", kTarget},
+      {"  \"%1\" --x", kTarget},
+      {Recorder() + " \"%1\"", "-x"},
+      {Recorder() + " \"%1\"", "--help http://example.org/"},
+      {Recorder() + " \"--url=%1\"", kTarget},
+      {Recorder() + " \"a \"%1\" b\"", kTarget},
+      {"\"" + std::string(RecorderPath()) + " \"%1\"", kTarget},
+  };
+  for (const Case &c : cases) {
+    RegisterCommand(c.command);
+    EXPECT_EQ(CHyperLink::LaunchTarget(c.target.c_str(), SW_SHOW), SE_ERR_ASSOCINCOMPLETE) << c.command << " | "
+                                                                                            << c.target;
+    EXPECT_TRUE(run.empty()) << c.command << " | " << c.target << " ran " << (run.empty() ? "" : run[0]);
+    run.clear();
+  }
+  // The same rules leave a usable command usable: quotes closed in the program name and in an
+  // argument, an escaped quote, a target with a dash inside.
+  struct Usable {
+    std::string command, target;
+  } usable[] = {
+      {Recorder() + " \"%1\"", "a-b"},
+      {Recorder() + " \"--x=a b\" %1", kTarget},
+      {Recorder() + " --q=\\\" \"%1\"", kTarget},
+      {Recorder() + " \"say \"\"hi\"\"\" %1", kTarget},
+  };
+  for (const Usable &c : usable) {
+    RegisterCommand(c.command);
+    EXPECT_EQ(CHyperLink::LaunchTarget(c.target.c_str(), SW_SHOW), 77) << c.command << " | " << c.target;
+    EXPECT_EQ(run.size(), 1u) << c.command << " | " << c.target;
+    run.clear();
   }
 }
 
@@ -166,7 +245,7 @@ TEST_F(Launch, ShellMetacharactersInTheTargetAreNeverRun) {
   EXPECT_GT(CHyperLink::LaunchTarget(target.c_str(), SW_SHOW), 32);
   auto args = rec_.Args();
   ASSERT_TRUE(args);
-  EXPECT_EQ(args->front(), "x;touch");
+  EXPECT_EQ(*args, Args{target});
   EXPECT_FALSE(std::filesystem::exists(canary));
 }
 
