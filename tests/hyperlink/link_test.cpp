@@ -465,9 +465,10 @@ TEST_F(LinkWindows, TheSpaceBarOpensOncePerKeyDownAndOtherKeysGoOn) {
   Send(h, WM_KEYDOWN, VK_SPACE, 1);
   Send(h, WM_KEYDOWN, VK_SPACE, 0x40000001); // auto-repeated
   Send(h, WM_KEYDOWN, VK_SPACE, 0x40000001);
+  Send(h, WM_KEYDOWN, VK_SPACE, 0x40000003); // a repeat count of 3 in one message still opens once
   Send(h, WM_KEYDOWN, VK_RETURN, 1);
-  EXPECT_EQ(host.boxes.size(), 3u);
-  EXPECT_EQ(host.beeps.size(), 3u);
+  EXPECT_EQ(host.boxes.size(), 4u);
+  EXPECT_EQ(host.beeps.size(), 4u);
 }
 
 // The press takes the focus before it opens; a failed opening beeps, then shows its box.
