@@ -20,8 +20,8 @@ std::optional<std::string> g_commandLine;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  w32::SetShellExecuteHook([](const char *) { return kShellCode; });
-  w32::SetWinExecHook([](const char *line) {
+  w32::SetShellExecuteHook([](const char *, int) { return kShellCode; });
+  w32::SetWinExecHook([](const char *line, UINT) {
     g_commandLine = line;
     return kStarted;
   });

@@ -62,8 +62,10 @@ TEST_F(Launch, ShellSuccessIsReturnedAndTheRegistryIsNotUsed) {
 TEST_F(Launch, TheShellsResultAboveThirtyTwoUnsignedIsReturnedAndOtherwiseTheFallbackRuns) {
   RegisterCommand(Recorder() + " \"%1\"");
   std::vector<std::string> run;
-  w32::SetWinExecHook([&](const char *line) -> UINT {
+  std::vector<int> shown; // the show commands the shell and WinExec were given
+  w32::SetWinExecHook([&](const char *line, UINT showCmd) -> UINT {
     run.push_back(line);
+    shown.push_back(int(showCmd));
     return 77;
   });
   struct Case {
@@ -75,9 +77,14 @@ TEST_F(Launch, TheShellsResultAboveThirtyTwoUnsignedIsReturnedAndOtherwiseTheFal
   };
   for (const Case &c : cases) {
     run.clear();
-    w32::SetShellExecuteHook([&](const char *) { return c.shell; });
-    EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOW), c.result) << c.shell;
+    shown.clear();
+    w32::SetShellExecuteHook([&](const char *, int showCmd) {
+      shown.push_back(showCmd);
+      return c.shell;
+    });
+    EXPECT_EQ(CHyperLink::LaunchTarget(kTarget, SW_SHOWMINIMIZED), c.result) << c.shell;
     EXPECT_EQ(run.size(), c.fallback ? 1u : 0u) << c.shell;
+    EXPECT_EQ(shown, std::vector<int>(c.fallback ? 2 : 1, SW_SHOWMINIMIZED)) << c.shell;
   }
 }
 
@@ -135,8 +142,8 @@ TEST_F(Launch, TheRegisteredProgramGetsTheTargetAsExactlyOneArgument) {
 // target's own quotes close and open them again.
 TEST_F(Launch, ACommandWithoutAProgramPartOrATargetReadAsAnOptionIsNoUsableAssociation) {
   std::vector<std::string> run;
-  w32::SetShellExecuteHook([](const char *) { return INT_PTR(SE_ERR_ASSOCINCOMPLETE); });
-  w32::SetWinExecHook([&](const char *line) -> UINT {
+  w32::SetShellExecuteHook([](const char *, int) { return INT_PTR(SE_ERR_ASSOCINCOMPLETE); });
+  w32::SetWinExecHook([&](const char *line, UINT) -> UINT {
     run.push_back(line);
     return 77;
   });

@@ -53,8 +53,9 @@ HWND LinkWindows::MakeStatic(const char *text, DWORD style, RECT r, DWORD exStyl
 }
 
 void LinkWindows::AnswerShellWith(INT_PTR code) {
-  w32::SetShellExecuteHook([this, code](const char *file) {
+  w32::SetShellExecuteHook([this, code](const char *file, int showCmd) {
     shellAsked.push_back(file ? file : "");
+    shellShowCmds.push_back(showCmd);
     return code;
   });
 }

@@ -39,7 +39,7 @@ protected:
   // The opener succeeds (and records what it was given); without this, opening fails with 2.
   void LetOpenerSucceed() { setenv("KOLVANE_OPENER", test::RecorderPath(), 1); }
   // The shell answers every opening with `code` and starts nothing; the targets it is asked to
-  // open go to `shellAsked`.
+  // open go to `shellAsked`, its show commands to `shellShowCmds`.
   void AnswerShellWith(INT_PTR code);
   LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(hwnd, msg, wParam, lParam);
@@ -51,6 +51,7 @@ protected:
 
   LinkHost host;
   std::vector<std::string> shellAsked;
+  std::vector<int> shellShowCmds;
   test::RecordedStart opened;
   HWND hParent = nullptr;
   CWnd parent;

@@ -155,6 +155,7 @@ TEST_F(LinkWindows, ATargetSetBeforeAttachingIsWhatTheTipShowsAndTheLinkOpens) {
   AnswerShellWith(42);
   Click(h);
   EXPECT_EQ(shellAsked, std::vector<std::string>{kOther});
+  EXPECT_EQ(shellShowCmds, std::vector<int>{SW_SHOW});
 }
 
 TEST_F(LinkWindows, AnEmptyTextTakesTheTargetAndAClearUnderlineBitRemovesTheUnderline) {

@@ -50,7 +50,7 @@ void w32::SetWinExecHook(WinExecHook hook) { Hook() = std::move(hook); }
 // The show command has no meaning for a host program and is ignored. A test hook
 // (w32/launch_hooks.h) answers in its place when installed.
 extern "C" UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT uCmdShow) {
-  if (Hook()) return Hook()(lpCmdLine);
+  if (Hook()) return Hook()(lpCmdLine, uCmdShow);
   std::vector<std::string> argv = w32::SplitCommandLine(lpCmdLine ? lpCmdLine : "");
   if (argv.empty() || argv[0].empty()) return ERROR_FILE_NOT_FOUND;
   std::string program = argv[0];

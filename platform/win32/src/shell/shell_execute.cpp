@@ -77,7 +77,7 @@ void w32::SetShellExecuteHook(ShellExecuteHook hook) { Hook() = std::move(hook);
 // hook (w32/launch_hooks.h) answers in its place when installed.
 extern "C" HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                                           LPCSTR lpDirectory, INT nShowCmd) {
-  if (Hook()) return Result(uintptr_t(Hook()(lpFile)));
+  if (Hook()) return Result(uintptr_t(Hook()(lpFile, nShowCmd)));
   if (lpOperation && *lpOperation && lstrcmpiA(lpOperation, "open") != 0) return Result(SE_ERR_NOASSOC);
   if (!lpFile || !*lpFile) return Result(SE_ERR_FNF);
   std::string target = lpFile;

@@ -80,12 +80,12 @@ TEST_F(Shell, AMissingOpenerIsFileNotFoundAndHeadlessStartsNoDesktopOpener) {
 // A test's hook answers in the shell's place with any value, and nothing is started meanwhile.
 TEST_F(Shell, AnInstalledHookAnswersAndStartsNothing) {
   std::vector<std::string> asked;
-  w32::SetShellExecuteHook([&](const char *file) -> INT_PTR {
+  w32::SetShellExecuteHook([&](const char *file, int showCmd) -> INT_PTR {
     asked.push_back(file);
-    return 32;
+    return showCmd == SW_SHOW ? 32 : 0;
   });
-  EXPECT_EQ(Open("http://example.org/"), 32u);
-  EXPECT_EQ(Open("page.htm", "print"), 32u); // whatever the verb
+  EXPECT_EQ(Open("http://example.org/"), 32u); // with SW_SHOW
+  EXPECT_EQ(Open("page.htm", "print"), 32u);   // whatever the verb
   w32::SetShellExecuteHook(nullptr);
   EXPECT_EQ(asked, (std::vector<std::string>{"http://example.org/", "page.htm"}));
   EXPECT_FALSE(rec.Ran());

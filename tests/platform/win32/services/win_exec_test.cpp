@@ -33,11 +33,11 @@ TEST(WinExec, AnInstalledHookAnswersAndStartsNothing) {
   RecordedStart rec;
   std::string line = std::string("\"") + RecorderPath() + "\" arg";
   std::vector<std::string> asked;
-  w32::SetWinExecHook([&](const char *commandLine) -> UINT {
+  w32::SetWinExecHook([&](const char *commandLine, UINT showCmd) -> UINT {
     asked.push_back(commandLine);
-    return 32;
+    return showCmd == SW_SHOWMINIMIZED ? 32 : 0;
   });
-  EXPECT_EQ(WinExec(line.c_str(), SW_SHOW), 32u);
+  EXPECT_EQ(WinExec(line.c_str(), SW_SHOWMINIMIZED), 32u);
   w32::SetWinExecHook(nullptr);
   EXPECT_EQ(asked, std::vector<std::string>{line});
   EXPECT_FALSE(rec.Ran());
