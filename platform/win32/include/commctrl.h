@@ -52,6 +52,7 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX *picce);
 #define TBM_GETPAGESIZE 0x0416
 #define TBM_SETLINESIZE 0x0417
 #define TBM_GETLINESIZE 0x0418
+#define TBM_GETTHUMBRECT 0x0419 /* lParam: RECT* filled with the thumb's client rectangle */
 
 /* Scroll codes in the low word of WM_HSCROLL/WM_VSCROLL from a trackbar */
 #define TB_LINEUP 0

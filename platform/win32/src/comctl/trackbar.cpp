@@ -155,6 +155,9 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case TBM_GETLINESIZE: return t->s.line;
   case TBM_SETPAGESIZE: return t->s.SetPage(LONG(lp));
   case TBM_GETPAGESIZE: return t->s.page;
+  case TBM_GETTHUMBRECT:
+    if (lp) *reinterpret_cast<RECT *>(lp) = ThumbRect(*t, Measure(hwnd));
+    return 0;
 
   case WM_SETFONT:
     t->font = reinterpret_cast<HFONT>(wp);
