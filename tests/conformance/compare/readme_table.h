@@ -1,0 +1,20 @@
+// README's table of the differences between Wine and the stand-in, made from the allowances.
+#pragma once
+
+#include "allowances.h"
+
+#include <string>
+#include <vector>
+
+namespace conformance {
+
+// The paragraph line that introduces the table in README.md.
+inline const char *kTableIntro = "Where Wine and the stand-in differ";
+
+// The table as README shows it: one row per allowance, in the file's order.
+std::string MakeTable(const std::vector<Allowance> &allowances);
+
+// The table that follows the introducing line; false when README has none.
+bool FindTable(const std::string &readme, std::string &table);
+
+} // namespace conformance
