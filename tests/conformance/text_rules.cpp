@@ -1,0 +1,189 @@
+// Text measurement rules apart from the fonts' own metrics: every result is printed relative to
+// what the font itself measures (GetTextMetrics, GetTextExtentPoint32), so that the rule, not the
+// font, is compared. Fonts are the desktop's own.
+#include "canvas.h"
+
+#include <algorithm>
+
+using namespace probe;
+
+namespace {
+
+HDC g_dc;
+TEXTMETRICA g_tm;
+
+int Width(const char *s)
+{
+	SIZE sz{0, 0};
+	::GetTextExtentPoint32A(g_dc, s, lstrlenA(s), &sz);
+	return sz.cx;
+}
+
+// DrawText with DT_CALCRECT from a rectangle `w` wide: the rectangle's size and the answer.
+struct Calc
+{
+	int width, height, answer;
+};
+Calc CalcRect(const char *s, UINT format, int w = 1000)
+{
+	RECT r{10, 20, 10 + w, 20};
+	int answer = ::DrawTextA(g_dc, s, -1, &r, format | DT_CALCRECT);
+	return Calc{r.right - r.left, r.bottom - r.top, answer};
+}
+
+// Signed difference as the line shows it: "0" when equal.
+std::string Diff(long d) { return Format("%+ld", d); }
+
+} // namespace
+
+int main()
+{
+	Start("text_rules");
+	Canvas canvas(64, 64);
+	g_dc = canvas.dc;
+
+	Case("font/default");
+	Fact("font of a new memory DC", Object(::GetCurrentObject(g_dc, OBJ_FONT)));
+
+	LOGFONTA lf{};
+	lf.lfHeight = -11;
+	lf.lfWeight = FW_NORMAL;
+	lstrcpyA(lf.lfFaceName, "MS Sans Serif");
+	HFONT font = ::CreateFontIndirectA(&lf);
+	HGDIOBJ oldFont = ::SelectObject(g_dc, font);
+	::GetTextMetricsA(g_dc, &g_tm);
+	const int h = g_tm.tmHeight, ave = g_tm.tmAveCharWidth;
+
+	Case("extent");
+	SIZE sz{0, 0};
+	Fact("GetTextExtentPoint32 answer", Bool(::GetTextExtentPoint32A(g_dc, "Hello", 5, &sz)));
+	Fact("height - tmHeight", Diff(sz.cy - h));
+	::GetTextExtentPoint32A(g_dc, "", 0, &sz);
+	Fact("empty string", Format("cx=%ld cy-tmHeight=%s", (long)sz.cx, Diff(sz.cy - h).c_str()));
+	Fact("width(ab) - width(a) - width(b)", Diff(Width("ab") - Width("a") - Width("b")));
+
+	Case("calcrect/single-line");
+	{
+		Calc c = CalcRect("Hello", DT_SINGLELINE);
+		Fact("width - extent", Diff(c.width - Width("Hello")));
+		Fact("height - tmHeight", Diff(c.height - h));
+		Fact("answer - tmHeight", Diff(c.answer - h));
+	}
+
+	Case("calcrect/empty");
+	{
+		Calc c = CalcRect("", DT_SINGLELINE);
+		Fact("width", (long)c.width);
+		Fact("height - tmHeight", Diff(c.height - h));
+		Fact("answer - tmHeight", Diff(c.answer - h));
+	}
+
+	Case("calcrect/two-lines");
+	{
+		Calc c = CalcRect("Hello\nWorld!", 0);
+		Fact("width - extent of the longer line", Diff(c.width - std::max(Width("Hello"), Width("World!"))));
+		Fact("height - 2 x tmHeight", Diff(c.height - 2 * h));
+		Fact("answer - 2 x tmHeight", Diff(c.answer - 2 * h));
+		Calc s = CalcRect("Hello\nWorld!", DT_SINGLELINE);
+		Fact("DT_SINGLELINE height - tmHeight", Diff(s.height - h));
+	}
+
+	Case("calcrect/wordbreak");
+	{
+		Calc c = CalcRect("aaa bbb", DT_WORDBREAK, Width("aaa b"));
+		Fact("height - 2 x tmHeight", Diff(c.height - 2 * h));
+		Fact("width - extent(aaa)", Diff(c.width - std::max(Width("aaa"), Width("bbb"))));
+	}
+
+	// Tab stops every eight average character widths.
+	Case("tabs/expand");
+	{
+		Calc c = CalcRect("a\tb", DT_SINGLELINE | DT_EXPANDTABS);
+		Fact("width - width(b) - 8 x tmAveCharWidth", Diff(c.width - Width("b") - 8 * ave));
+		Calc two = CalcRect("a\t\tb", DT_SINGLELINE | DT_EXPANDTABS);
+		Fact("two tabs: width - width(b) - 16 x tmAveCharWidth", Diff(two.width - Width("b") - 16 * ave));
+		Calc past = CalcRect("abcdefghijkl\tb", DT_SINGLELINE | DT_EXPANDTABS);
+		int stop = ((Width("abcdefghijkl") / (8 * ave)) + 1) * 8 * ave;
+		Fact("past the first stop: width - width(b) - next stop", Diff(past.width - Width("b") - stop));
+	}
+
+	Case("tabs/not-expanded");
+	{
+		Calc c = CalcRect("a\tb", DT_SINGLELINE);
+		Fact("width - extent(a<tab>b)", Diff(c.width - Width("a\tb")));
+	}
+
+	// The answer with DT_VCENTER and DT_BOTTOM is the offset of the text's bottom from the top.
+	Case("vertical/answer");
+	{
+		const struct
+		{
+			UINT format;
+			const char *name;
+			int bottom; // where the text's bottom belongs in a rectangle 40 high
+		} kCases[] = {{DT_TOP, "DT_TOP", h}, {DT_VCENTER, "DT_VCENTER", (40 - h) / 2 + h}, {DT_BOTTOM, "DT_BOTTOM", 40}};
+		for (const auto &k : kCases)
+		{
+			RECT r{0, 0, 64, 40};
+			int answer = ::DrawTextA(g_dc, "Hi", -1, &r, k.format | DT_SINGLELINE);
+			Fact(std::string(k.name) + " answer - bottom of the text", Diff(answer - k.bottom));
+			Fact(std::string(k.name) + " answer - tmHeight", Diff(answer - h));
+			Fact(std::string(k.name) + " rectangle after", RectText(r));
+		}
+		RECT r{0, 0, 64, 40};
+		int answer = ::DrawTextA(g_dc, "Hi", -1, &r, DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
+		Fact("DT_VCENTER with DT_CALCRECT answer - tmHeight", Diff(answer - h));
+	}
+
+	Case("prefix");
+	{
+		Fact("&File width - width(File)", Diff(CalcRect("&File", DT_SINGLELINE).width - Width("File")));
+		Fact("&File DT_NOPREFIX width - width(&File)",
+		     Diff(CalcRect("&File", DT_SINGLELINE | DT_NOPREFIX).width - Width("&File")));
+		Fact("a&&b width - width(a&b)", Diff(CalcRect("a&&b", DT_SINGLELINE).width - Width("a&b")));
+		Fact("trailing & width - width(ab)", Diff(CalcRect("ab&", DT_SINGLELINE).width - Width("ab")));
+		Fact("&File DT_HIDEPREFIX width - width(File)",
+		     Diff(CalcRect("&File", DT_SINGLELINE | DT_HIDEPREFIX).width - Width("File")));
+	}
+
+	Case("count");
+	{
+		RECT r{0, 0, 1000, 0};
+		::DrawTextA(g_dc, "Hello", 3, &r, DT_SINGLELINE | DT_CALCRECT);
+		Fact("3 of Hello: width - width(Hel)", Diff(r.right - r.left - Width("Hel")));
+		RECT e{5, 5, 50, 50};
+		Fact("empty count answer", (long)::DrawTextA(g_dc, "Hello", 0, &e, DT_SINGLELINE));
+	}
+
+	// Where a line goes in its rectangle: the first inked column lies in the cell the rule gives.
+	Case("align/horizontal");
+	{
+		const struct
+		{
+			UINT format;
+			const char *name;
+		} kCases[] = {{DT_LEFT, "DT_LEFT"}, {DT_CENTER, "DT_CENTER"}, {DT_RIGHT, "DT_RIGHT"}};
+		int w = Width("I");
+		for (const auto &k : kCases)
+		{
+			canvas.Clear();
+			RECT r{0, 0, 64, 64};
+			::SetBkMode(g_dc, TRANSPARENT);
+			::DrawTextA(g_dc, "I", 1, &r, k.format | DT_SINGLELINE);
+			int first = -1;
+			for (int x = 0; x < 64 && first < 0; ++x)
+				for (int y = 0; y < 64; ++y)
+					if (::GetPixel(g_dc, x, y) != RGB(255, 255, 255))
+					{
+						first = x;
+						break;
+					}
+			int cell = k.format == DT_LEFT ? 0 : k.format == DT_CENTER ? (64 - w) / 2 : 64 - w;
+			Fact(std::string(k.name) + " ink within the cell", Bool(first >= cell && first < cell + w));
+		}
+	}
+
+	::SelectObject(g_dc, oldFont);
+	::DeleteObject(font);
+	return Finish();
+}

@@ -1,0 +1,198 @@
+// Message sequences of a window's life: creation, showing, moving, a window region, hiding and
+// destruction, as a top-level popup and its children receive them.
+#include "probe.h"
+
+using namespace probe;
+
+namespace {
+
+// Windows stay away from the middle of the screen, where the pointer rests, so that no pointer
+// message comes between the calls.
+const int kX = 40, kY = 50, kW = 200, kH = 150;
+
+void Geometry(HWND hWnd)
+{
+	RECT r;
+	::GetWindowRect(hWnd, &r);
+	Fact("GetWindowRect(" + Win(hWnd) + ")", RectText(r));
+	::GetClientRect(hWnd, &r);
+	Fact("GetClientRect(" + Win(hWnd) + ")", RectText(r));
+}
+
+// The children from the top of the z-order down.
+void ZOrder(HWND parent)
+{
+	std::string order;
+	for (HWND h = ::GetWindow(parent, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+		order += (order.empty() ? "" : " ") + Win(h);
+	Fact("z-order of " + Win(parent), order);
+}
+
+} // namespace
+
+int main()
+{
+	Start("window_messages");
+
+	Case("create/popup");
+	HWND top;
+	{
+		Watch w;
+		top = Create("top", WS_POPUP, 0, kX, kY, kW, kH);
+	}
+	Fact("IsWindowVisible(top)", Bool(::IsWindowVisible(top)));
+	Geometry(top);
+
+	Case("create/child");
+	HWND a, b;
+	{
+		Watch w;
+		a = Create("childA", WS_CHILD | WS_VISIBLE, 0, 10, 20, 50, 40, top, 7);
+		b = Create("childB", WS_CHILD | WS_VISIBLE, 0, 70, 20, 50, 40, top, 8);
+	}
+	Geometry(a);
+	ZOrder(top);
+
+	Case("create/child-noparentnotify");
+	HWND c;
+	{
+		Watch w;
+		c = Create("childC", WS_CHILD, WS_EX_NOPARENTNOTIFY, 130, 20, 50, 40, top, 9);
+	}
+
+	ZOrder(top);
+
+	Case("create/captioned");
+	{
+		// The frame's size is the desktop's own; only the order of the first messages is compared.
+		Watch w;
+		w.Only({WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE});
+		HWND captioned = Create("captioned", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, kX, kY + 200, kW, kH);
+		::DestroyWindow(captioned);
+	}
+
+	Case("show/popup");
+	{
+		Watch w;
+		Fact("ShowWindow(top, SW_SHOW)", ::ShowWindow(top, SW_SHOW));
+	}
+	Fact("IsWindowVisible(top)", Bool(::IsWindowVisible(top)));
+	Settle();
+
+	Case("show/again");
+	{
+		Watch w;
+		Fact("ShowWindow(top, SW_SHOW)", ::ShowWindow(top, SW_SHOW));
+	}
+
+	Case("show/child");
+	{
+		Watch w;
+		Fact("ShowWindow(childC, SW_SHOW)", ::ShowWindow(c, SW_SHOW));
+		Fact("ShowWindow(childC, SW_HIDE)", ::ShowWindow(c, SW_HIDE));
+	}
+
+	Case("move/popup");
+	{
+		Watch w;
+		Fact("SetWindowPos(top)", Bool(::SetWindowPos(top, NULL, kX + 10, kY + 5, kW + 20, kH + 10,
+		                                              SWP_NOZORDER | SWP_NOACTIVATE)));
+	}
+	Geometry(top);
+
+	Case("move/child-movewindow");
+	{
+		Watch w;
+		Fact("MoveWindow(childA)", Bool(::MoveWindow(a, 12, 22, 50, 40, TRUE)));
+	}
+
+	Case("move/child-size-only");
+	{
+		Watch w;
+		::SetWindowPos(a, NULL, 0, 0, 60, 44, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+	}
+	Geometry(a);
+	Settle();
+
+	Case("region/set");
+	{
+		Watch w;
+		Fact("SetWindowRgn(childA, ellipse)", ::SetWindowRgn(a, ::CreateEllipticRgn(0, 0, 60, 44), TRUE));
+	}
+	{
+		HRGN got = ::CreateRectRgn(0, 0, 0, 0);
+		Fact("GetWindowRgn(childA)", ::GetWindowRgn(a, got));
+		RECT box;
+		::GetRgnBox(got, &box);
+		Fact("GetWindowRgn(childA) box", RectText(box));
+		::DeleteObject(got);
+	}
+	Geometry(a);
+
+	Case("region/set-hidden-no-redraw");
+	{
+		Watch w;
+		Fact("SetWindowRgn(childC, rect, FALSE)", ::SetWindowRgn(c, ::CreateRectRgn(0, 0, 20, 20), FALSE));
+	}
+
+	Case("region/clear");
+	{
+		Watch w;
+		Fact("SetWindowRgn(childA, NULL)", ::SetWindowRgn(a, NULL, TRUE));
+	}
+	{
+		HRGN got = ::CreateRectRgn(0, 0, 0, 0);
+		Fact("GetWindowRgn(childA)", ::GetWindowRgn(a, got));
+		::DeleteObject(got);
+	}
+	Settle();
+
+	Case("hide/popup");
+	{
+		Watch w;
+		Fact("ShowWindow(top, SW_HIDE)", ::ShowWindow(top, SW_HIDE));
+	}
+	Fact("IsWindowVisible(childA)", Bool(::IsWindowVisible(a)));
+	Fact("GetActiveWindow", Win(::GetActiveWindow()));
+	Settle();
+
+	Case("show/showwindow-flag");
+	{
+		Watch w;
+		::SetWindowPos(top, NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+	}
+	Settle();
+
+	Case("show/shownormal");
+	{
+		Watch w;
+		Fact("ShowWindow(childC, SW_SHOWNORMAL)", ::ShowWindow(c, SW_SHOWNORMAL));
+	}
+	Settle();
+
+	Case("destroy/child");
+	{
+		Watch w;
+		Fact("DestroyWindow(childB)", Bool(::DestroyWindow(b)));
+	}
+	Fact("IsWindow(childB)", Bool(::IsWindow(b)));
+
+	Case("destroy/popup-with-children");
+	Create("childD", WS_CHILD | WS_VISIBLE, 0, 70, 80, 30, 30, top, 10);
+	Create("childE", WS_CHILD | WS_VISIBLE, 0, 110, 80, 30, 30, top, 11);
+	Settle();
+	ZOrder(top);
+	{
+		Watch w;
+		Fact("DestroyWindow(top)", Bool(::DestroyWindow(top)));
+	}
+	Fact("IsWindow(childA)", Bool(::IsWindow(a)));
+	Fact("GetActiveWindow", Win(::GetActiveWindow()));
+	Fact("GetFocus", Win(::GetFocus()));
+
+	Case("destroy/invalid");
+	::SetLastError(0);
+	Fact("DestroyWindow(destroyed)", Bool(::DestroyWindow(top)));
+	Fact("GetLastError", (long)::GetLastError());
+	return Finish();
+}
