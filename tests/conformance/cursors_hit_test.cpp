@@ -96,6 +96,7 @@ int main()
 		HWND dlg = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 0);
 		Settle(dlg);
 		HWND link = ::GetDlgItem(dlg, 1003);
+		Name(link, "link");
 		::SetCursor(wait);
 		{
 			Watch w;

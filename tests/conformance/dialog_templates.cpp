@@ -12,6 +12,8 @@ HWND Make(DialogTemplate &t, const std::string &role)
 {
 	Expect(role);
 	HWND h = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 42);
+	if (h == NULL)
+		Line(Format("CreateDialogIndirectParam failed, error %lu", (unsigned long)::GetLastError()));
 	if (h != NULL && !Roles().count(h))
 		Name(h, role);
 	PendingRole().clear();
@@ -44,6 +46,8 @@ void FontUnits(HDC dc, int &x, int &y)
 	y = tm.tmHeight;
 }
 
+// MapDialogRect against the font's own units (the system font's without DS_SETFONT), where the
+// client area sits and how large it is.
 void BaseUnits(HWND dlg)
 {
 	RECT r{0, 0, 4, 8};
@@ -56,21 +60,26 @@ void BaseUnits(HWND dlg)
 	::SelectObject(dc, old);
 	::ReleaseDC(dlg, dc);
 	Fact("MapDialogRect(4 x 8) - the font's units", Format("%+ld %+ld", (long)(r.right - x), (long)(r.bottom - y)));
-	LONG units = ::GetDialogBaseUnits();
-	Fact("MapDialogRect(4 x 8) - GetDialogBaseUnits",
-	     Format("%+ld %+ld", (long)(r.right - LOWORD(units)), (long)(r.bottom - HIWORD(units))));
-	// The template puts the dialog at (10, 10) in dialog units from the screen's corner.
-	RECT place{10, 10, 0, 0}, window;
+	// The templates put the dialog at (60, 60) in dialog units from the screen's corner.
+	RECT place{60, 60, 0, 0};
 	::MapDialogRect(dlg, &place);
-	::GetWindowRect(dlg, &window);
-	Fact("window position - MapDialogRect(template position)",
-	     Format("%+ld %+ld", (long)(window.left - place.left), (long)(window.top - place.top)));
+	POINT origin{0, 0};
+	::ClientToScreen(dlg, &origin);
+	Fact("client origin - MapDialogRect(template position)",
+	     Format("%+ld %+ld", (long)(origin.x - place.left), (long)(origin.y - place.top)));
 	RECT client;
 	::GetClientRect(dlg, &client);
 	RECT size{0, 0, 100, 50};
 	::MapDialogRect(dlg, &size);
 	Fact("client size - MapDialogRect(template size)",
 	     Format("%+ld %+ld", (long)(client.right - size.right), (long)(client.bottom - size.bottom)));
+}
+
+// The controls by role from here on, so that their names do not carry their ids.
+void NameChildren(HWND dlg)
+{
+	for (HWND h = ::GetWindow(dlg, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+		Name(h, ClassRole(h) + (ClassRole(h) == "button" && ::GetDlgCtrlID(h) == IDOK ? "OK" : ""));
 }
 
 } // namespace
@@ -82,7 +91,7 @@ int main()
 
 	// Without DS_SETFONT: the system font and its base units.
 	Case("no-setfont/create");
-	DialogTemplate plain(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 10, 10, 100, 50, "Plain");
+	DialogTemplate plain(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 60, 60, 100, 50, "Plain");
 	plain.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFF, "static").Button(BS_PUSHBUTTON | WS_TABSTOP, 5, 20, 40, 14, 0xFFFE, "b");
 	HWND d;
 	{
@@ -91,8 +100,16 @@ int main()
 	}
 	Fact("WM_GETFONT", Object((HGDIOBJ)::SendMessageA(d, WM_GETFONT, 0, 0)));
 	BaseUnits(d);
+	{
+		RECT r{0, 0, 4, 8};
+		::MapDialogRect(d, &r);
+		LONG units = ::GetDialogBaseUnits();
+		Fact("MapDialogRect(4 x 8) - GetDialogBaseUnits",
+		     Format("%+ld %+ld", (long)(r.right - LOWORD(units)), (long)(r.bottom - HIWORD(units))));
+	}
 	Styles(d);
 	Children(d);
+	NameChildren(d);
 
 	// Control ids are WORDs in a DLGTEMPLATE.
 	Case("no-setfont/ids");
@@ -108,7 +125,7 @@ int main()
 
 	// With DS_SETFONT: the dialog's font and its base units.
 	Case("setfont/create");
-	DialogTemplate withFont(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 10, 10, 100, 50, "Font",
+	DialogTemplate withFont(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 60, 60, 100, 50, "Font",
 	                        "MS Sans Serif", 8);
 	withFont.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFF, "static")
 	    .Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK")
@@ -118,6 +135,7 @@ int main()
 		d = Make(withFont, "dialog");
 	}
 	HFONT font = (HFONT)::SendMessageA(d, WM_GETFONT, 0, 0);
+	NameChildren(d);
 	Fact("WM_GETFONT", Object(font));
 	Fact("WM_GETFONT of the button is the dialog's", Bool((HFONT)::SendDlgItemMessageA(d, IDOK, WM_GETFONT, 0, 0) == font));
 	Fact("WM_GETFONT of the trackbar is the dialog's",
@@ -147,7 +165,7 @@ int main()
 
 	// The extended form keeps 32-bit ids, weight and italic.
 	Case("extended/create");
-	DialogTemplate ex(true, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, WS_EX_APPWINDOW, 10, 10,
+	DialogTemplate ex(true, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, WS_EX_APPWINDOW, 60, 60,
 	                  100, 50, "Ex", "MS Sans Serif", 8);
 	ex.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFFFFFF, "static").Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK");
 	{

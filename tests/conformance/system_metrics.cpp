@@ -44,6 +44,25 @@ int main()
 	for (const auto &m : kMetrics)
 		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));
 
+	// Indexes the stand-in's headers do not name, by their documented numbers.
+	Case("metrics/answered-more");
+	const struct
+	{
+		int index;
+		const char *name;
+	} kMore[] = {
+		{9, "SM_CYVTHUMB"},          {10, "SM_CXHTHUMB"},         {20, "SM_CYVSCROLL"},
+		{21, "SM_CXHSCROLL"},        {23, "SM_SWAPBUTTON"},       {52, "SM_CXSMSIZE"},
+		{53, "SM_CYSMSIZE"},         {54, "SM_CXMENUSIZE"},       {55, "SM_CYMENUSIZE"},
+		{59, "SM_CXMAXTRACK"},       {60, "SM_CYMAXTRACK"},       {61, "SM_CXMAXIMIZED"},
+		{62, "SM_CYMAXIMIZED"},      {68, "SM_CXDRAG"},           {69, "SM_CYDRAG"},
+		{71, "SM_CXMENUCHECK"},      {72, "SM_CYMENUCHECK"},      {78, "SM_CXVIRTUALSCREEN"},
+		{79, "SM_CYVIRTUALSCREEN"},  {80, "SM_CMONITORS"},        {83, "SM_CXFOCUSBORDER"},
+		{84, "SM_CYFOCUSBORDER"},
+	};
+	for (const auto &m : kMore)
+		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));
+
 	// The sizes the system draws icons and cursors with.
 	Case("metrics/sizes");
 	Fact("icon", Format("%dx%d", ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)));

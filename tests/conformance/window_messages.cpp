@@ -71,6 +71,14 @@ int main()
 		::DestroyWindow(captioned);
 	}
 
+	Case("create/thick-frame");
+	{
+		Watch w;
+		w.Only({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE});
+		HWND framed = Create("framed", WS_POPUP | WS_THICKFRAME, 0, kX, kY + 200, kW, kH);
+		::DestroyWindow(framed);
+	}
+
 	Case("show/popup");
 	{
 		Watch w;
