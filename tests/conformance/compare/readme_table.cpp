@@ -1,5 +1,6 @@
 #include "readme_table.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace conformance {
@@ -19,11 +20,20 @@ std::string Cell(const std::string &s) {
 } // namespace
 
 std::string MakeTable(const std::vector<Allowance> &allowances) {
-  std::string out = "| Probe: line | Kind | Why |\n|---|---|---|\n";
+  std::string out = "| Kind | Difference | Probe lines |\n|---|---|---|\n";
   for (const Allowance &a : allowances) {
-    std::string lines;
-    for (const AllowedLine &l : a.lines) lines += (lines.empty() ? "" : "<br>") + l.probe + ": `" + Cell(l.key) + "`";
-    out += "| " + lines + " | " + a.kind + " | " + Cell(a.reason) + " |\n";
+    // The probes in the order they first appear, each with its number of lines.
+    std::vector<std::pair<std::string, int>> probes;
+    for (const AllowedLine &l : a.lines) {
+      auto it = std::find_if(probes.begin(), probes.end(), [&](const auto &p) { return p.first == l.probe; });
+      if (it == probes.end())
+        probes.push_back({l.probe, 1});
+      else
+        ++it->second;
+    }
+    std::string where;
+    for (const auto &[probe, n] : probes) where += (where.empty() ? "" : ", ") + probe + " (" + std::to_string(n) + ")";
+    out += "| " + a.kind + " | " + Cell(a.reason) + " | " + where + " |\n";
   }
   return out;
 }

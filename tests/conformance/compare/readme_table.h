@@ -11,7 +11,8 @@ namespace conformance {
 // The paragraph line that introduces the table in README.md.
 inline const char *kTableIntro = "Where Wine and the stand-in differ";
 
-// The table as README shows it: one row per allowance, in the file's order.
+// The table as README shows it: one row per allowance, in the file's order, with the probes whose
+// lines it allows and how many.
 std::string MakeTable(const std::vector<Allowance> &allowances);
 
 // The table that follows the introducing line; false when README has none.
