@@ -24,7 +24,7 @@ std::string ButtonList(HWND box)
 void Box(const std::string &name, UINT type, const char *caption, std::function<void(HWND box)> act)
 {
 	Case(name);
-	After(100, [act] {
+	After(50, [act] {
 		HWND box = ::GetActiveWindow();
 		char text[64] = "";
 		::GetWindowTextA(box, text, sizeof text);
@@ -36,8 +36,8 @@ void Box(const std::string &name, UINT type, const char *caption, std::function<
 		Fact("owner enabled", Bool(::IsWindowEnabled(g_owner)));
 		act(box);
 	});
-	UINT_PTR fallback = After(1000, [] {
-		Line("box still open after 1 s; closed by the probe");
+	UINT_PTR fallback = After(500, [] {
+		Line("box still open after 0.5 s; closed by the probe");
 		HWND box = ::GetActiveWindow();
 		HWND first = ::GetWindow(box, GW_CHILD);
 		while (first != NULL && ClassRole(first) != "button")
