@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@ namespace probe {
 struct LogState
 {
 	std::string probe;
+	std::mutex lock; // the current case, also read by the watchdog
 	std::string current = "start";
 	std::atomic<bool> done{false};
 };
@@ -41,15 +43,25 @@ inline LogState &Log()
 	return state;
 }
 
+inline std::string CurrentCase()
+{
+	std::lock_guard<std::mutex> hold(Log().lock);
+	return Log().current;
+}
+
 inline void Emit(const std::string &line)
 {
-	std::string out = Log().current + ": " + line + "\n";
+	std::string out = CurrentCase() + ": " + line + "\n";
 	fputs(out.c_str(), stdout);
 	fflush(stdout);
 }
 
 // Starts a named group of lines; names read "topic/case".
-inline void Case(const std::string &name) { Log().current = name; }
+inline void Case(const std::string &name)
+{
+	std::lock_guard<std::mutex> hold(Log().lock);
+	Log().current = name;
+}
 
 inline void Line(const std::string &text) { Emit(text); }
 
@@ -75,10 +87,11 @@ inline void Start(const char *name, int seconds = 10)
 				return;
 			std::this_thread::sleep_for(std::chrono::milliseconds(50));
 		}
+		std::string where = CurrentCase();
 		fprintf(stdout, "\nhang: %s did not finish within %d s, in case %s\n", Log().probe.c_str(), seconds,
-		        Log().current.c_str());
+		        where.c_str());
 		fprintf(stderr, "hang: %s did not finish within %d s, in case %s\n", Log().probe.c_str(), seconds,
-		        Log().current.c_str());
+		        where.c_str());
 		fflush(stdout);
 		std::_Exit(124);
 	}).detach();
