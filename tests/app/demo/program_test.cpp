@@ -180,6 +180,53 @@ TEST(DemoProgram, OnlySystemCommands0x10To0x1FOpenTheAboutBox) {
   for (unsigned n = 0x10; n <= 0x1F; ++n) EXPECT_EQ(opened[n], 1) << std::hex << "0x" << n;
 }
 
+// The system commands posted to the dialog while the key `vk` was down (from its press to its
+// release, or to the end).
+std::vector<unsigned long long> CommandsWhileDown(const Session &run, unsigned vk) {
+  std::vector<unsigned long long> out;
+  bool down = false;
+  for (const LogLine &l : run.log) {
+    if (l.kind != "posted") continue;
+    bool press = l.message == "WM_KEYDOWN" || l.message == "WM_SYSKEYDOWN";
+    bool release = l.message == "WM_KEYUP" || l.message == "WM_SYSKEYUP";
+    if ((press || release) && l.wParam == vk) {
+      if (release && down) break;
+      down = press;
+    } else if (down && l.target == kDialog && l.message == "WM_SYSCOMMAND") {
+      out.push_back(l.wParam);
+    }
+  }
+  return out;
+}
+
+TEST(DemoProgram, SystemMenuAccessKeysChooseTheirEntriesFromTheKeyboard) {
+  // Alt+Space opens the system menu; a letter pressed then, with Alt still held or released,
+  // chooses the entry whose access key it is at once: O the about box, C Close.
+  const std::string kAltSpace = "keydown VK_MENU\nkey VK_SPACE\n";
+  enum { O = 0x4F, C = 0x43, Q = 0x51 };
+  struct Case {
+    const char *name;
+    std::string script;
+    unsigned letter;
+    std::vector<unsigned long long> chosen;
+    size_t dialogsBuilt; // the main dialog, and the about box if it opened
+  };
+  const Case kCases[] = {
+      {"O after Alt is released", kAltSpace + "keyup VK_MENU\nkey 0x4F\nkey VK_ESCAPE\n", O, {0x10}, 2},
+      {"O with Alt held", kAltSpace + "key 0x4F\nkeyup VK_MENU\nkey VK_ESCAPE\n", O, {0x10}, 2},
+      {"C", kAltSpace + "keyup VK_MENU\nkey 0x43\n", C, {0xF060}, 1},
+      {"a letter of no entry", kAltSpace + "keyup VK_MENU\nkey 0x51\nkey VK_ESCAPE\n", Q, {}, 1},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = Scratch("access-keys");
+    Session run = RunDemo(dir, c.script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(CommandsWhileDown(run, c.letter), c.chosen);
+    EXPECT_EQ(Find(run.log, "sent", kDialog, "WM_INITDIALOG").size(), c.dialogsBuilt);
+  }
+}
+
 TEST(DemoProgram, AKeyOnTheFocusedDialPostsOneScrollToTheDialogAndChangesNothingElse) {
   std::string dir = Scratch("key-on-dial");
   Session run = RunDemo(dir, "shot before.png\nkeydown VK_RIGHT\nshot after.png\nkeyup VK_RIGHT\n");

@@ -242,7 +242,11 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
       case VK_MENU: // a fresh press of Alt closes it; the Alt still held from Alt+Space does not
         if (!(msg.lParam & (LPARAM(1) << 30))) done = true;
         break;
-      default: break;
+      default:
+        // Other keys become their characters (WM_SYSCHAR with Alt held), taken next: the access
+        // keys below.
+        TranslateMessage(&msg);
+        break;
       }
       break;
     case WM_CHAR:
