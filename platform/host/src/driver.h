@@ -2,6 +2,7 @@
 // screenshots, and, in headless runs, close the program once there is nothing left to do.
 #pragma once
 
+#include "host/message_log.h"
 #include "host/options.h"
 #include "host/script.h"
 #include "win32/types.h"
@@ -18,6 +19,12 @@ public:
   Driver(const Options &options, std::optional<Script> script, bool closeWhenDone);
 
   void WindowShown(HWND topLevel, bool visible);
+  // The backends call this first whenever the program waits for input: the message log is
+  // written out then, so that a live run can be followed.
+  void Waiting() {
+    if (log_) log_->Flush();
+  }
+  void SetLog(MessageLog *log) { log_ = log; }
   // Runs the next step; false when there is nothing to do (the host may then wait for a person).
   bool OnIdle();
   // 0, or the exit status the run must end with (a failed script step, a program that won't close).
@@ -47,6 +54,7 @@ private:
   unsigned long long eventsPosted_ = 0; // input events the script has posted so far
   unsigned closeAttempts_ = 0;
   int failure_ = 0;
+  MessageLog *log_ = nullptr;
 };
 
 // A picture of every visible top-level window at its screen position over a plain desktop; the

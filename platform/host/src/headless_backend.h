@@ -23,6 +23,7 @@ public:
   // (timeout 0, PeekMessage finding nothing) is not yet idle: a modal loop shows its dialog there.
   // With nothing left to do, a wait for a timer sleeps rather than spinning through the queue.
   void WaitForInput(int timeoutMs) override {
+    driver_.Waiting();
     if (timeoutMs != 0 && !driver_.OnIdle() && timeoutMs > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
   }

@@ -61,6 +61,8 @@ MessageLog::MessageLog(std::FILE *out) : out_(out) {
   });
 }
 
+void MessageLog::Flush() { std::fflush(out_); }
+
 MessageLog::~MessageLog() {
   w32::SetMessageObserver(nullptr);
   std::fflush(out_);

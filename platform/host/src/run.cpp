@@ -70,8 +70,10 @@ int Run(const Options &options, EntryPoint entry) {
   {
     std::unique_ptr<MessageLog> log;
     if (logFile) log = std::make_unique<MessageLog>(logFile.get());
+    driver->SetLog(log.get());
     std::string commandLine = CommandLine(options);
     result = entry(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL);
+    driver->SetLog(nullptr);
   }
   w32::SetHostBackend(nullptr);
   if (driver->Failure()) return driver->Failure();

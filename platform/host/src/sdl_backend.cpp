@@ -231,6 +231,7 @@ void SdlBackend::Handle(const SDL_Event &e) {
 }
 
 void SdlBackend::WaitForInput(int timeoutMs) {
+  driver_.Waiting();
   PresentDirty();
   FollowActiveWindow();
   SDL_Event e;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 
@@ -249,6 +250,52 @@ TEST_F(HostRun, BeepsAreCounted) {
   unsigned before = host::BeepCount();
   EXPECT_EQ(host::Run(Headless(), TestWinMain), kProgramResult);
   EXPECT_EQ(host::BeepCount(), before + 1);
+}
+
+// A program that, on a key, reads what of the message log is on disk at that moment.
+std::string g_liveLogPath, g_logOnDiskAtKey;
+
+LRESULT CALLBACK LiveLogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_KEYDOWN) {
+    std::ifstream in(g_liveLogPath, std::ios::binary);
+    g_logOnDiskAtKey.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (msg == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+int WINAPI LiveLogWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  WNDCLASSA c{};
+  c.lpfnWndProc = LiveLogProc;
+  c.hInstance = instance;
+  c.lpszClassName = "HostTestLive";
+  RegisterClassA(&c);
+  HWND hwnd = CreateWindowExA(0, "HostTestLive", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, instance,
+                              nullptr);
+  ShowWindow(hwnd, show);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
+}
+
+TEST_F(HostRun, LogIsOnDiskWheneverTheProgramWaitsForInput) {
+  // The key arrives after a wait for input: every line logged before it is on disk by then,
+  // and nothing is cut in the middle.
+  host::Options o = Headless();
+  o.logMessages = g_liveLogPath = Temp("live.log");
+  o.script = Script("live.script", "key VK_F5\n");
+  g_logOnDiskAtKey = "unread";
+  ASSERT_EQ(host::Run(o, LiveLogWinMain), 0);
+
+  std::vector<std::string> all = ReadLines(o.logMessages);
+  std::string before;
+  for (const std::string &line : all) {
+    if (line.find(" posted HostTestLive WM_KEYDOWN ") != std::string::npos) break;
+    before += line + "\n";
+  }
+  ASSERT_NE(before.size(), 0u);
+  ASSERT_LT(before.size(), 8192u) << "so much that a full buffer would have written it anyway";
+  EXPECT_EQ(g_logOnDiskAtKey, before);
 }
 
 LRESULT CALLBACK StubbornProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -20,7 +20,8 @@ inline constexpr int kExitCloseFailed = 3;  // the program did not end when aske
 // it is not yet, then presses; every input event waits for the queue to go idle, as a person's
 // would). After the script, or at the first idle after the first show without one, the
 // screenshots are taken. A headless run then closes the active window with SC_CLOSE at every idle
-// until the program ends; with SDL the windows stay for the person at them.
+// until the program ends; with SDL the windows stay for the person at them. The message log is
+// written out whenever the program waits for input.
 int Run(const Options &options, EntryPoint entry);
 
 // Beeps asked for since the process started (MessageBeep and the like reach the backend).

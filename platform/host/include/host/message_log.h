@@ -26,6 +26,9 @@ public:
   MessageLog(const MessageLog &) = delete;
   MessageLog &operator=(const MessageLog &) = delete;
 
+  // Writes out what is buffered, so that someone following the file sees every line so far.
+  void Flush();
+
 private:
   std::FILE *out_;
   unsigned long long seq_ = 0;
