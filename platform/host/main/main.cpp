@@ -13,5 +13,9 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return host::kExitScriptError;
   }
+  if (options->help) {
+    std::fputs(host::Usage(argc > 0 && argv[0] ? argv[0] : "PROGRAM").c_str(), stdout);
+    return 0;
+  }
   return host::Run(*options, &WinMain);
 }

@@ -22,9 +22,17 @@ std::optional<Options> ParseOptions(int argc, const char *const *argv, std::stri
       o.headless = true;
       continue;
     }
+    if (std::strcmp(arg, "--help") == 0) {
+      o.help = true;
+      continue;
+    }
     const FileOption *match = nullptr;
     for (const FileOption &f : kFileOptions)
       if (std::strcmp(arg, f.name) == 0) match = &f;
+    if (!match && std::strncmp(arg, "--", 2) == 0) {
+      error = std::string("unknown option '") + arg + "' (--help lists the options)";
+      return std::nullopt;
+    }
     if (!match) {
       o.rest.emplace_back(arg);
       continue;
@@ -36,6 +44,20 @@ std::optional<Options> ParseOptions(int argc, const char *const *argv, std::stri
     o.*(match->field) = argv[++i];
   }
   return o;
+}
+
+std::string Usage(const std::string &program) {
+  return "usage: " + program + " [OPTION]...\n"
+         "The platform's options (any other argument is the program's own):\n"
+         "  --headless             run without a display (so does KOLVANE_HEADLESS=1, or no display at all);\n"
+         "                         the program is closed once the script and the screenshots are done\n"
+         "  --screenshot FILE      a PNG of the active window as it first shows, or after the script\n"
+         "  --screenshot-all FILE  a PNG of every window over a plain desktop, taken as --screenshot\n"
+         "  --script FILE          input to replay, one command a line (move, down, up, click, wheel,\n"
+         "                         key, keydown, keyup, syscommand, shot, shotall, counts)\n"
+         "  --log-messages FILE    every message sent or posted, one line each, written out whenever\n"
+         "                         the program waits for input\n"
+         "  --help                 this text\n";
 }
 
 std::string CommandLine(const Options &options) {

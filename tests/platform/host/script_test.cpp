@@ -30,6 +30,21 @@ TEST(Options, OptionWithoutItsFileIsAnError) {
   }
 }
 
+TEST(Options, UnknownDoubleDashOptionIsAnErrorAndHelpIsAnOption) {
+  for (const char *bad : {"--bogus", "--Headless", "--screenshot=a.png", "--"}) {
+    const char *argv[] = {"prog", "--headless", bad, "--help"};
+    std::string error;
+    EXPECT_FALSE(host::ParseOptions(4, argv, error)) << bad;
+    EXPECT_EQ(error, std::string("unknown option '") + bad + "' (--help lists the options)");
+  }
+  const char *argv[] = {"prog", "-x", "--help", "plain"};
+  std::string error;
+  auto o = host::ParseOptions(4, argv, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->help);
+  EXPECT_EQ(host::CommandLine(*o), "-x plain"); // a single dash is the program's
+}
+
 TEST(Script, ParsesEveryCommand) {
   std::string error;
   auto s = host::ParseScript("# a comment\n"
