@@ -45,26 +45,31 @@ HFONT CreateDialogFont(const DialogTemplate &t) {
   return CreateFontIndirectA(&lf);
 }
 
-// Placement: DS_CENTER and dialogs without an owner are centred, over the owner or on the
-// screen; other dialogs sit at the template position relative to their owner's client area.
-// Either way the dialog is kept on the screen where it fits.
-POINT Place(const DialogTemplate &t, HWND owner, int x, int y, int w, int h) {
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  POINT p{x, y};
-  if ((t.style & DS_CENTER) || !owner) {
-    RECT area{0, 0, sw, sh};
-    if (owner) GetWindowRect(owner, &area);
-    p.x = area.left + (area.right - area.left - w) / 2;
-    p.y = area.top + (area.bottom - area.top - h) / 2;
-  } else if (!(t.style & WS_CHILD)) {
+// Placement: the dialog's client area goes to the template position (`frame` is the window
+// rectangle around a client area at 0, 0). A child dialog's counts from its parent's client area.
+// A top-level one's counts from its owner's client area, or from the screen with DS_ABSALIGN or
+// without an owner; DS_CENTER centres it in the work area instead and DS_CENTERMOUSE on the
+// pointer; it is then kept inside the work area where it fits.
+POINT Place(const DialogTemplate &t, HWND owner, int x, int y, const RECT &frame) {
+  POINT p{x + frame.left, y + frame.top};
+  if (t.style & WS_CHILD) return p;
+  int w = frame.right - frame.left, h = frame.bottom - frame.top;
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  if (t.style & DS_CENTER) {
+    p.x = work.left + (work.right - work.left - w) / 2;
+    p.y = work.top + (work.bottom - work.top - h) / 2;
+  } else if (t.style & DS_CENTERMOUSE) {
+    GetCursorPos(&p);
+    p.x -= w / 2;
+    p.y -= h / 2;
+  } else if (owner && !(t.style & DS_ABSALIGN)) {
     ClientToScreen(owner, &p);
   }
-  if (!(t.style & WS_CHILD)) {
-    if (p.x + w > sw) p.x = sw - w;
-    if (p.y + h > sh) p.y = sh - h;
-    if (p.x < 0) p.x = 0;
-    if (p.y < 0) p.y = 0;
-  }
+  if (p.x + w > work.right) p.x = work.right - w;
+  if (p.y + h > work.bottom) p.y = work.bottom - h;
+  if (p.x < work.left) p.x = work.left;
+  if (p.y < work.top) p.y = work.top;
   return p;
 }
 
@@ -117,7 +122,7 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   RECT r{0, 0, MulDiv(t.cx, state->baseX, 4), MulDiv(t.cy, state->baseY, 8)};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
   int w = r.right - r.left, h = r.bottom - r.top;
-  POINT at = Place(t, owner, MulDiv(t.x, state->baseX, 4), MulDiv(t.y, state->baseY, 8), w, h);
+  POINT at = Place(t, owner, MulDiv(t.x, state->baseX, 4), MulDiv(t.y, state->baseY, 8), r);
 
   DialogState *s = state.get();
   HFONT font = s->font;

@@ -34,8 +34,17 @@ int WINAPI GetSystemMetrics(int index) {
   }
 }
 
-// Only the minimised metrics: their width sets the client width of windows minimised afterwards.
+// The work area, which is the whole screen (there is no task bar), and the minimised metrics:
+// their width sets the client width of windows minimised afterwards.
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
+  if (uiAction == SPI_GETWORKAREA) {
+    if (!pvParam) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    *static_cast<RECT *>(pvParam) = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return TRUE;
+  }
   auto *mm = static_cast<MINIMIZEDMETRICS *>(pvParam);
   if ((uiAction != SPI_GETMINIMIZEDMETRICS && uiAction != SPI_SETMINIMIZEDMETRICS) || !mm ||
       mm->cbSize != sizeof(MINIMIZEDMETRICS)) {

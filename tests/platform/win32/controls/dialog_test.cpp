@@ -3,6 +3,7 @@
 #include "controls_fixture.h"
 #include "w32/gdi_internal.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,15 +113,74 @@ TEST_F(Dialog, TemplateLaysOutInPixelsOfTheBaseUnits) {
   }
 }
 
-TEST_F(Dialog, UnownedDialogIsCentredOnTheScreen) {
-  TemplateBytes t(MainLike());
-  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
-  ASSERT_TRUE(d);
-  RECT r;
-  GetWindowRect(d, &r);
-  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
-  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
-  DestroyWindow(d);
+// Where a dialog appears, as the real dialog manager places it: its client area goes to the
+// template position, counted from the owner's client area, or from the screen with DS_ABSALIGN
+// or without an owner; DS_CENTER centres the window in the work area (the whole 1024 x 768
+// screen), DS_CENTERMOUSE on the pointer; and the window is kept inside the work area. The
+// owner is frameless, its client area at 100, 80.
+TEST_F(Dialog, PlacedAtTheTemplatePositionFromTheOwnerOrTheScreen) {
+  int bx, by;
+  MeasureBaseUnits(bx, by);
+  const int kX = 40, kY = 24; // dialog units
+  const int px = MulDiv(kX, bx, 4), py = MulDiv(kY, by, 8);
+  enum Where { ClientAt, WindowAt, Centred, AgainstTheFarEdges };
+  struct Case {
+    const char *name;
+    bool owned;
+    DWORD style;
+    short x, y;
+    Where where;
+    int left, top; // ClientAt, WindowAt: the point; Centred: the centre
+  };
+  const Case kCases[] = {
+      {"unowned", false, 0, kX, kY, ClientAt, px, py},
+      {"owned", true, 0, kX, kY, ClientAt, 100 + px, 80 + py},
+      {"owned, DS_ABSALIGN", true, DS_ABSALIGN, kX, kY, ClientAt, px, py},
+      {"owned, DS_CENTER", true, DS_CENTER, kX, kY, Centred, 512, 384},
+      {"owned, DS_CENTERMOUSE", true, DS_CENTERMOUSE, kX, kY, Centred, 300, 200},
+      {"unowned at 0, 0: the frame is kept on the screen", false, 0, 0, 0, WindowAt, 0, 0},
+      {"before the screen's corner", false, 0, -100, -100, WindowAt, 0, 0},
+      {"past the screen's far corner", true, 0, 2000, 2000, AgainstTheFarEdges, 0, 0},
+  };
+  msgrec::MessageRecorder rec;
+  HWND owner = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {100, 80, 400, 280});
+  w32::InputEvent move;
+  move.kind = w32::InputEvent::MouseMove;
+  move.screen = POINT{300, 200};
+  w32::PostInputEvent(move);
+  test::Pump(1); // the pointer gets there
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    DialogDef def = MainLike();
+    def.style |= c.style;
+    def.x = c.x, def.y = c.y;
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), c.owned ? owner : nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    RECT r;
+    GetWindowRect(d, &r);
+    POINT client{0, 0};
+    ClientToScreen(d, &client);
+    switch (c.where) {
+    case ClientAt:
+      EXPECT_EQ(client.x, c.left);
+      EXPECT_EQ(client.y, c.top);
+      break;
+    case WindowAt:
+      EXPECT_EQ(r.left, c.left);
+      EXPECT_EQ(r.top, c.top);
+      break;
+    case Centred: // the middle of the window within half a pixel of the centre
+      EXPECT_LE(std::abs(r.left + r.right - 2 * c.left), 1) << r.left;
+      EXPECT_LE(std::abs(r.top + r.bottom - 2 * c.top), 1) << r.top;
+      break;
+    case AgainstTheFarEdges:
+      EXPECT_EQ(r.right, 1024);
+      EXPECT_EQ(r.bottom, 768);
+      break;
+    }
+    DestroyWindow(d);
+  }
 }
 
 // Bad templates are refused and leave no window and no font behind.
