@@ -3,6 +3,8 @@
 
 #include "thread_state.h"
 
+#include <string.h>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -10,15 +12,26 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog() : m_lpszTemplateName(NULL), m_nIDHelp(0), m_pParentWnd(NULL) {}
+CDialog::CDialog()
+    : m_lpszTemplateName(NULL), m_lpDialogTemplate(NULL), m_nIDHelp(0), m_pParentWnd(NULL),
+      m_bCenterAfterInit(FALSE) {}
 
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd *pParentWnd)
-    : m_lpszTemplateName(lpszTemplateName), m_nIDHelp(0), m_pParentWnd(pParentWnd) {}
+    : m_lpszTemplateName(lpszTemplateName), m_lpDialogTemplate(NULL), m_nIDHelp(0), m_pParentWnd(pParentWnd),
+      m_bCenterAfterInit(FALSE) {}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd *pParentWnd)
-    : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+    : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_lpDialogTemplate(NULL), m_nIDHelp(nIDTemplate),
+      m_pParentWnd(pParentWnd), m_bCenterAfterInit(FALSE) {}
 
 CDialog::~CDialog() {}
+
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd *pParentWnd) {
+  if (lpDialogTemplate == NULL) return FALSE;
+  m_lpDialogTemplate = lpDialogTemplate;
+  m_pParentWnd = pParentWnd;
+  return TRUE;
+}
 
 // The first message the dialog procedure sees for the new window hooks it to its object; from
 // then on its messages go through the object's map before the dialog manager's own handling.
@@ -32,9 +45,13 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
   if (message == WM_INITDIALOG) {
     CDialog *pDlg = dynamic_cast<CDialog *>(CWnd::FromHandlePermanent(hWnd));
     if (pDlg == NULL) return TRUE;
+    CRect rectBefore;
+    ::GetWindowRect(hWnd, &rectBefore);
+    DWORD dwStyleBefore = (DWORD)::GetWindowLongA(hWnd, GWL_STYLE);
     AfxLockTempMaps();  // the handler's temporaries live until it returns
     BOOL bResult = pDlg->OnInitDialog();
     AfxUnlockTempMaps(FALSE);
+    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == pDlg) pDlg->PostInitDialog(rectBefore, dwStyleBefore);
     return bResult;
   }
   return FALSE;
@@ -46,16 +63,56 @@ HWND TopLevelOf(HWND hWnd) {
   while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD)) hWnd = ::GetParent(hWnd);
   return hWnd;
 }
+
+// Whether a template of cbTemplate bytes leaves the dialog's place to the framework: at 0, 0, and
+// none of the styles by which the dialog manager places it itself. Both kinds of template are
+// read; one too short to hold its position leaves nothing (the dialog manager refuses it).
+BOOL LeavesPlaceToFramework(LPCDLGTEMPLATE lpTemplate, size_t cbTemplate) {
+  const BYTE *pBytes = (const BYTE *)lpTemplate;
+  if (cbTemplate < 4) return FALSE;
+  WORD wVersion, wSignature;
+  memcpy(&wVersion, pBytes, sizeof wVersion);
+  memcpy(&wSignature, pBytes + 2, sizeof wSignature);
+  BOOL bExtended = wVersion == 1 && wSignature == 0xFFFF;  // DLGTEMPLATEEX
+  if (cbTemplate < (bExtended ? 22u : 14u)) return FALSE;
+  DWORD dwStyle;
+  short x, y;
+  memcpy(&dwStyle, pBytes + (bExtended ? 12 : 0), sizeof dwStyle);
+  memcpy(&x, pBytes + (bExtended ? 18 : 10), sizeof x);
+  memcpy(&y, pBytes + (bExtended ? 20 : 12), sizeof y);
+  return x == 0 && y == 0 && !(dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN));
+}
 }  // namespace
 
+// Centres the dialog when its template left the place to the framework and nothing else has
+// decided it during WM_INITDIALOG: it is still hidden (the dialog manager shows a WS_VISIBLE
+// template only afterwards), it was not moved, and it has no owner or a disabled one.
+void CDialog::PostInitDialog(const RECT &rectBefore, DWORD dwStyleBefore) {
+  if (!m_bCenterAfterInit) return;
+  if ((dwStyleBefore | GetStyle()) & (WS_VISIBLE | WS_CHILD)) return;
+  CRect rect;
+  GetWindowRect(&rect);
+  if (rect.left != rectBefore.left || rect.top != rectBefore.top) return;
+  HWND hWndOwner = ::GetWindow(m_hWnd, GW_OWNER);
+  if (hWndOwner != NULL && ::IsWindowEnabled(hWndOwner)) return;
+  CenterWindow();
+}
+
 INT_PTR CDialog::DoModal() {
-  if (m_hWnd != NULL || m_lpszTemplateName == NULL) return -1;
-  HINSTANCE hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
-  HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
-  if (hResource == NULL) return -1;
-  HGLOBAL hTemplate = ::LoadResource(hInst, hResource);
-  LPCDLGTEMPLATE lpTemplate = hTemplate == NULL ? NULL : (LPCDLGTEMPLATE)::LockResource(hTemplate);
-  if (lpTemplate == NULL) return -1;
+  if (m_hWnd != NULL) return -1;
+  HINSTANCE hInst = AfxGetResourceHandle();
+  LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
+  size_t cbTemplate = (size_t)-1;  // one in memory carries no size
+  if (lpTemplate == NULL) {
+    if (m_lpszTemplateName == NULL) return -1;
+    hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
+    HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
+    if (hResource == NULL) return -1;
+    HGLOBAL hTemplate = ::LoadResource(hInst, hResource);
+    lpTemplate = hTemplate == NULL ? NULL : (LPCDLGTEMPLATE)::LockResource(hTemplate);
+    if (lpTemplate == NULL) return -1;
+    cbTemplate = ::SizeofResource(hInst, hResource);
+  }
 
   CWnd *pOwner = m_pParentWnd;
   if (pOwner == NULL) {
@@ -72,11 +129,13 @@ INT_PTR CDialog::DoModal() {
   afx::RegisterCommonControls();
   m_nModalResult = -1;
   m_nFlags |= WF_CONTINUEMODAL;
+  m_bCenterAfterInit = LeavesPlaceToFramework(lpTemplate, cbTemplate);
   afx::ThreadState &state = afx::GetThreadState();
   CWnd *pOldInit = state.m_pWndInit;
   state.m_pWndInit = this;
   HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpTemplate, hWndOwner, AfxDlgProc, 0);
   state.m_pWndInit = pOldInit;
+  m_bCenterAfterInit = FALSE;
 
   if (hWnd == NULL || m_hWnd != hWnd) {
     // Not built, or never hooked to this object.

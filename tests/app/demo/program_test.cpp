@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +154,52 @@ TEST(DemoProgram, TheScreenshotOptionPicturesTheDialogAsItFirstShows) {
   auto [cw, ch] = Pair(run.log[size[0]].lParam);
   EXPECT_GT(option.width, cw);
   EXPECT_GT(option.height, ch);
+}
+
+// A top-level window's rectangle on the screen, from the last place and size the log reports for
+// it before log line `before` (or the end) and after line `after`, and its picture, which is the
+// whole window: equal borders left, right and below, the caption above.
+Box WindowOnScreen(const Session &run, const Picture &pic, size_t after, size_t before) {
+  auto last = [&](const char *msg) {
+    std::pair<int, int> v{0, 0};
+    for (size_t i : Find(run.log, "sent", kDialog, msg))
+      if (i > after && i < before) v = Pair(run.log[i].lParam);
+    return v;
+  };
+  auto [cx, cy] = last("WM_MOVE"); // the client area's top-left on the screen
+  auto [cw, ch] = last("WM_SIZE");
+  int border = (pic.width - cw) / 2, top = pic.height - ch - border;
+  return {cx - border, cy - top, cx - border + pic.width, cy - top + pic.height};
+}
+
+std::ostream &operator<<(std::ostream &os, const Box &b) {
+  return os << "{" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "}";
+}
+
+// The middle of `b` within half a pixel of the middle of `area`.
+testing::AssertionResult CentredOn(const Box &b, const Box &area) {
+  if (std::abs(b.left + b.right - area.left - area.right) <= 1 && std::abs(b.top + b.bottom - area.top - area.bottom) <= 1)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << b << " is not centred on " << area;
+}
+
+TEST(DemoProgram, TheMainDialogAppearsCentredOnTheScreenAndTheAboutBoxOnTheMainDialog) {
+  // Both templates place their dialog at 0, 0 and leave the place to the framework. The screen
+  // is the platform's 1024 x 768, all of it work area.
+  std::string dir = Scratch("placement");
+  Session run = RunDemo(dir, "shot main.png\nsyscommand 16\nshot about.png\nkey VK_ESCAPE\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::vector<size_t> opened;
+  for (size_t i : Find(run.log, "posted", kDialog, "WM_SYSCOMMAND"))
+    if (run.log[i].wParam == 0x10) opened.push_back(i);
+  ASSERT_EQ(opened.size(), 1u);
+  Picture mainPic = ReadPicture(dir + "/main.png"), aboutPic = ReadPicture(dir + "/about.png");
+  ASSERT_GT(mainPic.width, 0);
+  ASSERT_GT(aboutPic.width, 0);
+  Box main = WindowOnScreen(run, mainPic, 0, opened[0]);
+  Box about = WindowOnScreen(run, aboutPic, opened[0], run.log.size());
+  EXPECT_TRUE(CentredOn(main, Box{0, 0, 1024, 768}));
+  EXPECT_TRUE(CentredOn(about, main));
 }
 
 TEST(DemoProgram, OnlySystemCommands0x10To0x1FOpenTheAboutBox) {

@@ -3,9 +3,12 @@
 #include "mfc_fixture.h"
 
 #include "fixture_ids.h"
+#include "../win32/controls/template_builder.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +201,123 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsThenEnabledAndActive) {
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(GetActiveWindow(), owner);  // the owner is active again
   ownerWnd.Detach();
+}
+
+// A modal dialog from a template in memory that notes where it is at the end of OnInitDialog and
+// where it is once it runs (at a message it posts itself then).
+class CPlacedDlg : public CDialog {
+public:
+  std::function<void(CPlacedDlg &)> onInit;
+  CRect rectAtInit, rectRunning, rectTemplate;  // rectTemplate: 4, 2 dialog units in pixels
+  CPoint ptClientRunning;                       // the client area's top-left on the screen
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    if (onInit) onInit(*this);
+    GetWindowRect(&rectAtInit);
+    rectTemplate = CRect(4, 2, 4, 2);
+    ::MapDialogRect(m_hWnd, &rectTemplate);
+    PostMessage(WM_APP);
+    return TRUE;
+  }
+  afx_msg LRESULT OnApp(WPARAM, LPARAM) {
+    GetWindowRect(&rectRunning);
+    ptClientRunning = CPoint(0, 0);
+    ClientToScreen(&ptClientRunning);
+    EndDialog(IDOK);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPlacedDlg, CDialog)
+  ON_MESSAGE(WM_APP, OnApp)
+END_MESSAGE_MAP()
+
+std::pair<long, long> TopLeft(const RECT &r) { return {r.left, r.top}; }
+std::pair<long, long> Size(const RECT &r) { return {r.right - r.left, r.bottom - r.top}; }
+
+// The middle of `r` within half a pixel of the middle of `area`.
+::testing::AssertionResult CentredIn(const RECT &r, const RECT &area) {
+  if (std::abs(r.left + r.right - area.left - area.right) <= 1 && std::abs(r.top + r.bottom - area.top - area.bottom) <= 1)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
+                                       << "} is not centred in {" << area.left << ", " << area.top << ", "
+                                       << area.right << ", " << area.bottom << "}";
+}
+
+TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresTheDialog) {
+  // The owner, where there is one, is a frameless window off the middle of the work area, so that
+  // centred on it and centred in the work area differ.
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  enum Where { InWorkArea, OnOwner, AtScreenOrigin, ClientAtOwnerOrigin, ClientAtTemplateFromOwner, AsAtInit, At37x41, AtRightEdge };
+  struct Case {
+    const char *name;
+    int owner;  // 0 none, 1 visible, 2 hidden, 3 half past the right edge of the work area
+    DWORD style;
+    short x, y;
+    std::function<void(CPlacedDlg &)> onInit;
+    Where where;
+  };
+  HWND owner = NULL;
+  const Case kCases[] = {
+      {"no owner", 0, 0, 0, 0, nullptr, InWorkArea},
+      {"no owner, WS_VISIBLE", 0, WS_VISIBLE, 0, 0, nullptr, InWorkArea},
+      {"owned", 1, 0, 0, 0, nullptr, OnOwner},
+      {"owned, WS_VISIBLE", 1, WS_VISIBLE, 0, 0, nullptr, OnOwner},
+      {"hidden owner", 2, 0, 0, 0, nullptr, InWorkArea},
+      {"owner past the edge", 3, 0, 0, 0, nullptr, AtRightEdge},
+      {"DS_CENTER", 1, DS_CENTER, 0, 0, nullptr, InWorkArea},
+      {"DS_ABSALIGN", 1, DS_ABSALIGN, 0, 0, nullptr, AtScreenOrigin},
+      {"DS_CENTERMOUSE", 1, DS_CENTERMOUSE, 0, 0, nullptr, AsAtInit},
+      {"template at 4, 2", 1, 0, 4, 2, nullptr, ClientAtTemplateFromOwner},
+      {"moved in OnInitDialog", 1, 0, 0, 0, [](CPlacedDlg &d) { d.MoveWindow(37, 41, 120, 90); }, At37x41},
+      {"shown in OnInitDialog", 1, 0, 0, 0, [](CPlacedDlg &d) { d.ShowWindow(SW_SHOWNA); }, ClientAtOwnerOrigin},
+      {"owner enabled in OnInitDialog", 1, 0, 0, 0, [&owner](CPlacedDlg &) { ::EnableWindow(owner, TRUE); },
+       ClientAtOwnerOrigin},
+  };
+  const int midX = (work.left + work.right) / 2;
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    RECT ownerRect = {midX - 300, work.top + 40, midX - 20, work.top + 240};
+    if (c.owner == 3) ownerRect = {work.right - 100, work.top + 40, work.right + 100, work.top + 240};
+    owner = c.owner ? mfctest::Top(ownerRect, WS_POPUP | (c.owner == 2 ? 0 : WS_VISIBLE)) : NULL;
+    CWnd ownerWnd;
+    if (owner) {
+      ASSERT_TRUE(ownerWnd.Attach(owner));
+    }
+    test::DialogDef def;
+    def.style |= c.style;
+    def.x = c.x, def.y = c.y;
+    def.cx = 120, def.cy = 60;
+    def.items = {{WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 35, 40, 50, 14, IDOK, "Button", "OK"}};
+    test::TemplateBytes bytes(def);
+    CPlacedDlg dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(bytes.get(), owner ? &ownerWnd : NULL));
+    dlg.onInit = c.onInit;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    const CRect &r = dlg.rectRunning;
+    std::pair<long, long> client{dlg.ptClientRunning.x, dlg.ptClientRunning.y};
+    switch (c.where) {
+    case InWorkArea: EXPECT_TRUE(CentredIn(r, work)); break;
+    case OnOwner: EXPECT_TRUE(CentredIn(r, ownerRect)); break;
+    case AtScreenOrigin: EXPECT_EQ(TopLeft(r), TopLeft(RECT{0, 0, 0, 0})); break;
+    case ClientAtOwnerOrigin: EXPECT_EQ(client, TopLeft(ownerRect)); break;
+    case ClientAtTemplateFromOwner:
+      EXPECT_EQ(client, TopLeft(RECT{ownerRect.left + dlg.rectTemplate.left, ownerRect.top + dlg.rectTemplate.top, 0, 0}));
+      break;
+    case AsAtInit: EXPECT_EQ(TopLeft(r), TopLeft(dlg.rectAtInit)); break;
+    case At37x41: EXPECT_EQ(TopLeft(r), TopLeft(RECT{37, 41, 0, 0})); break;
+    case AtRightEdge:
+      EXPECT_EQ(r.right, work.right);
+      EXPECT_LE(std::abs(r.top + r.bottom - ownerRect.top - ownerRect.bottom), 1);
+      break;
+    }
+    EXPECT_EQ(Size(r), Size(dlg.rectAtInit));
+    if (owner) {
+      ownerWnd.Detach();
+      ::DestroyWindow(owner);
+    }
+  }
 }
 
 TEST_F(DialogTest, MessagesArePreTranslatedFromTheirWindowUpThroughTheParentsBeforeDispatch) {

@@ -13,8 +13,15 @@ public:
   explicit CDialog(UINT nIDTemplate, CWnd *pParentWnd = NULL);
   virtual ~CDialog();
 
+  // Makes a dialog constructed without a template run from one in memory, which must stay alive
+  // while the dialog runs; FALSE for NULL.
+  BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd *pParentWnd = NULL);
+
   // Builds the window from the template, runs it until EndDialog and returns the result given
-  // there; -1 when the template is missing or the window could not be built.
+  // there; -1 when the template is missing or the window could not be built. A template that
+  // places the dialog at 0, 0 without DS_CENTER, DS_CENTERMOUSE or DS_ABSALIGN leaves the place
+  // to the framework: once WM_INITDIALOG is handled, the dialog is centred on its owner (or the
+  // work area), unless it was shown or moved meanwhile or its owner still takes input.
   virtual INT_PTR DoModal();
   void EndDialog(int nResult);
 
@@ -25,6 +32,7 @@ public:
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra, void *pHandlerInfo);
 
   LPCTSTR m_lpszTemplateName;
+  LPCDLGTEMPLATE m_lpDialogTemplate;  // used instead of the named one when set
   UINT m_nIDHelp;
   CWnd *m_pParentWnd;
 
@@ -34,6 +42,10 @@ protected:
   virtual void OnCancel();  // ends with IDCANCEL
 
   DECLARE_MESSAGE_MAP()
+
+private:
+  BOOL m_bCenterAfterInit;  // the running template leaves the dialog's place to the framework
+  void PostInitDialog(const RECT &rectBefore, DWORD dwStyleBefore);
 
   friend INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

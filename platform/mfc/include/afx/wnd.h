@@ -129,6 +129,10 @@ public:
   void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
   BOOL SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+  // Centres the window on pAlternateOwner, else on its owner; without either, or when that window
+  // is hidden or minimised, on the work area, inside which it is then kept. A child window is
+  // centred in its parent's client area.
+  void CenterWindow(CWnd *pAlternateOwner = NULL);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
   // State.
