@@ -9,6 +9,9 @@
 #include "w32/host_backend.h"
 #include "w32/surface.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +87,23 @@ TEST(DemoDialog, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
   EXPECT_TRUE(beforeLastState & MF_SEPARATOR);
   EXPECT_EQ(lastId, 0x0010u);
   EXPECT_EQ(lastText, "Inf&o \xFC" "ber KolvaneCtrlDemo...");
+}
+
+TEST(DemoDialog, TakesTheProgramsIconAsItsBigAndItsSmallIcon) {
+  HICON big = nullptr, small = nullptr;
+  StepHost host({[&](HWND d) {
+    big = HICON(SendMessageA(d, WM_GETICON, ICON_BIG, 0));
+    small = HICON(SendMessageA(d, WM_GETICON, ICON_SMALL, 0));
+  }});
+  CDemoDlg dlg;
+  dlg.DoModal();
+  FreeTemporaryWrappers();
+  ASSERT_TRUE(host.AllRun());
+  // The shared icon of group 128, the one every load of it gives.
+  HICON program = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEMO_ICON));
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(big, program);
+  EXPECT_EQ(small, program);
 }
 
 // The icon's pixels drawn at 0,0 over black and over white; where both agree the icon is opaque.
@@ -169,6 +189,138 @@ TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
     EXPECT_EQ(matched, inside);
     EXPECT_LT(matchedOneFurther, inside);
   }
+}
+
+// The pixels of `colour` inside `box` (window coordinates of a top-level surface), as rows of '#'
+// and '.' cut to their bounding box; empty when there are none.
+using Mask = std::vector<std::string>;
+Mask MaskOf(const std::function<COLORREF(int, int)> &at, RECT box, COLORREF colour) {
+  RECT bound{box.right, box.bottom, box.left, box.top};
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x)
+      if (at(x, y) == colour) {
+        bound.left = std::min<LONG>(bound.left, x), bound.top = std::min<LONG>(bound.top, y);
+        bound.right = std::max<LONG>(bound.right, x + 1), bound.bottom = std::max<LONG>(bound.bottom, y + 1);
+      }
+  Mask m;
+  for (int y = bound.top; y < bound.bottom; ++y) {
+    std::string row;
+    for (int x = bound.left; x < bound.right; ++x) row += at(x, y) == colour ? '#' : '.';
+    m.push_back(row);
+  }
+  return m;
+}
+
+// `text` drawn in blue with the default GUI font changed as `change` says, on white.
+Mask BlueText(const char *text, const std::function<void(LOGFONTA &)> &change) {
+  LOGFONTA lf{};
+  GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+  change(lf);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 60);
+  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  HFONT font = CreateFontIndirectA(&lf);
+  HGDIOBJ oldFont = SelectObject(mem, font);
+  RECT all{0, 0, 200, 60};
+  FillRect(mem, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(mem, RGB(0, 0, 255));
+  SetBkMode(mem, TRANSPARENT);
+  TextOutA(mem, 10, 10, text, int(strlen(text)));
+  Mask m = MaskOf([&](int x, int y) { return GetPixel(mem, x, y); }, all, RGB(0, 0, 255));
+  SelectObject(mem, oldFont);
+  SelectObject(mem, oldBmp);
+  DeleteObject(font);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return m;
+}
+
+TEST(DemoDialog, SetsUpTheAngleDialAndTheTunerAsTheyFirstShow) {
+  // The angle dial: -179..180 at 42, zero angle 90, reversed, yellow face and blue thumb, so its
+  // thumb points 49 degrees clockwise from straight up. The tuner: 875..1080 at 948, zero angle
+  // 180, rotary, its own colours, its label "Spice Radio" in blue italic Comic Sans MS 14 pixels
+  // high.
+  struct Dial {
+    int min, max, pos, zero;
+    bool reversed, rotary;
+  } angle{}, tuner{};
+  double thumbDegrees = -1;
+  size_t yellowInAngle = 0, yellowInTuner = 0;
+  Mask label;
+  const COLORREF kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255);
+  CDemoDlg dlg;
+  StepHost host({[&](HWND d) {
+    auto read = [](CKolvaneCtrl &c) {
+      return Dial{int(c.SendMessage(TBM_GETRANGEMIN)), int(c.SendMessage(TBM_GETRANGEMAX)), int(c.SendMessage(TBM_GETPOS)),
+                  c.GetZeroAngle(), c.GetReversed(), c.GetRotaryStyle()};
+    };
+    angle = read(dlg.m_ctlAngleDial);
+    tuner = read(dlg.m_ctlTunerDial);
+    const w32::SurfaceView *s = w32::TopLevelSurface(d);
+    ASSERT_NE(s, nullptr);
+    auto at = [&](int x, int y) { return w32::ColorFromPixel(s->Row(y)[x] & 0xFFFFFF); };
+    RECT window;
+    GetWindowRect(d, &window);
+    auto box = [&](int id) {
+      RECT r;
+      GetWindowRect(GetDlgItem(d, id), &r);
+      OffsetRect(&r, -window.left, -window.top);
+      return r;
+    };
+    RECT a = box(1002), t = box(1001);
+    double sx = 0, sy = 0, n = 0;
+    for (int y = a.top; y < a.bottom; ++y)
+      for (int x = a.left; x < a.right; ++x) {
+        yellowInAngle += at(x, y) == kYellow;
+        if (at(x, y) == kBlue) sx += x, sy += y, ++n;
+      }
+    if (n > 0) {
+      // The dial is the square on the smaller side, at the control's top-left.
+      int half = std::min(a.right - a.left, a.bottom - a.top) / 2;
+      double dx = sx / n - (a.left + half), dy = sy / n - (a.top + half);
+      thumbDegrees = std::fmod(std::atan2(dx, -dy) * 180 / M_PI + 360, 360);
+    }
+    for (int y = t.top; y < t.bottom; ++y)
+      for (int x = t.left; x < t.right; ++x) yellowInTuner += at(x, y) == kYellow;
+    label = MaskOf(at, t, kBlue);
+  }});
+  dlg.DoModal();
+  FreeTemporaryWrappers();
+  ASSERT_TRUE(host.AllRun());
+
+  EXPECT_EQ(std::vector<int>({angle.min, angle.max, angle.pos, angle.zero}), std::vector<int>({-179, 180, 42, 90}));
+  EXPECT_TRUE(angle.reversed);
+  EXPECT_FALSE(angle.rotary);
+  EXPECT_EQ(std::vector<int>({tuner.min, tuner.max, tuner.pos, tuner.zero}), std::vector<int>({875, 1080, 948, 180}));
+  EXPECT_FALSE(tuner.reversed);
+  EXPECT_TRUE(tuner.rotary);
+
+  EXPECT_GT(yellowInAngle, 200u);
+  EXPECT_EQ(yellowInTuner, 0u);
+  EXPECT_NEAR(thumbDegrees, 49, 4) << "no blue thumb, or one pointing elsewhere";
+
+  Mask expected = BlueText("Spice Radio", [](LOGFONTA &lf) {
+    lf.lfHeight = -14;
+    lf.lfItalic = TRUE;
+    strcpy(lf.lfFaceName, "Comic Sans MS");
+  });
+  EXPECT_EQ(label, expected);
+  // The comparison tells each of the three apart here.
+  EXPECT_NE(expected, BlueText("Spice Radio", [](LOGFONTA &lf) {
+    lf.lfHeight = 14;
+    lf.lfItalic = TRUE;
+    strcpy(lf.lfFaceName, "Comic Sans MS");
+  }));
+  EXPECT_NE(expected, BlueText("Spice Radio", [](LOGFONTA &lf) {
+    lf.lfHeight = -14;
+    strcpy(lf.lfFaceName, "Comic Sans MS");
+  }));
+  EXPECT_NE(expected, BlueText("Spice Radio", [](LOGFONTA &lf) {
+    lf.lfHeight = -14;
+    lf.lfItalic = TRUE;
+  }));
 }
 
 TEST(DemoDialog, WhileItRunsTheValuesStayAsTheyStartedAndOnlyOkReadsThePositionsBack) {

@@ -107,6 +107,37 @@ TEST(DemoProgram, FirstShowsTheAngleAt42AndTheTunerAt948) {
                               {kTuner, LineUp, 947}, {kTuner, EndTrack, 947}}));
 }
 
+TEST(DemoProgram, InitDialogSendsBothIconsThenSetsEachRangeBeforeItsPosition) {
+  // From the exchange's positions on (42, and 948 that the set-up range clamps), what the dialog
+  // and the trackbars are sent: the icon big and small, then each dial's range without a redraw
+  // (its two ends one by one) and its position with one.
+  std::string dir = Scratch("set-up");
+  Session run = RunDemo(dir, "");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::vector<std::string> got;
+  std::string icon;
+  for (const LogLine &l : run.log) {
+    bool setUp = l.message == "WM_SETICON" || l.message.rfind("TBM_SET", 0) == 0;
+    if (!setUp || (got.empty() && !(l.message == "TBM_SETPOS" && l.wParam == 1))) continue;
+    if (l.message == "WM_SETICON" && icon.empty()) icon = l.lParam;
+    got.push_back(l.text);
+  }
+  EXPECT_NE(icon, "0x0");
+  const std::vector<std::string> kExpected = {
+      "sent msctls_trackbar32#1002 TBM_SETPOS 0x00000001 0x2A",
+      "sent msctls_trackbar32#1001 TBM_SETPOS 0x00000001 0x3B4",
+      "sent #32770 WM_SETICON 0x00000001 " + icon, // ICON_BIG
+      "sent #32770 WM_SETICON 0x00000000 " + icon, // ICON_SMALL
+      "sent msctls_trackbar32#1002 TBM_SETRANGEMIN 0x00000000 0xFFFFFF4D", // -179
+      "sent msctls_trackbar32#1002 TBM_SETRANGEMAX 0x00000000 0xB4",      // 180
+      "sent msctls_trackbar32#1002 TBM_SETPOS 0x00000001 0x2A",           // 42
+      "sent msctls_trackbar32#1001 TBM_SETRANGEMIN 0x00000000 0x36B",     // 875
+      "sent msctls_trackbar32#1001 TBM_SETRANGEMAX 0x00000000 0x438",     // 1080
+      "sent msctls_trackbar32#1001 TBM_SETPOS 0x00000001 0x3B4",          // 948
+  };
+  EXPECT_EQ(got, kExpected);
+}
+
 TEST(DemoProgram, TunerShowsSpiceRadioAt948LikeAt1020AndAFrequencyAt947) {
   // The tuner's label in the picture: the same station name at 948 and 1020, and a frequency one
   // step below. The label is the only blue drawn inside the tuner.
@@ -429,15 +460,45 @@ TEST(DemoAboutBox, TheLinkOpensTheTemplateTextAndEachOpeningStartsUnvisited) {
   EXPECT_EQ(second.rgb, first.rgb) << "the second box does not start as the first";
 }
 
-TEST(DemoAboutBox, OkAndEscapeCloseItAndLeaveTheMainDialogAsItWas) {
-  const char *kCloses[] = {"key VK_RETURN", "key VK_ESCAPE", "click 1 10 10"};
-  for (const char *close : kCloses) {
-    SCOPED_TRACE(close);
+TEST(DemoAboutBox, EachWayOfClosingItEndsItAndLeavesTheMainDialogAsItWas) {
+  // The close box lies at the right of the caption: from a first look at the box, its client
+  // width; the box is 16 pixels wide, 2 in from the 3-pixel frame, and the caption is the 18
+  // pixels above the client area.
+  std::string probe = Scratch("about-size");
+  Session look = RunDemo(probe, "syscommand 16\nkey VK_ESCAPE\n");
+  ASSERT_EQ(look.status, 0) << look.errors;
+  std::vector<size_t> sizes = Find(look.log, "sent", kDialog, "WM_SIZE");
+  ASSERT_GE(sizes.size(), 2u);
+  int clientWidth = Pair(look.log[sizes.back()].lParam).first;
+  std::string closeBox = "click 0 " + std::to_string(clientWidth - 10) + " -9";
+
+  struct Way {
+    const char *name;
+    std::string script;
+    unsigned long long command; // what the box ends with: IDOK or IDCANCEL
+  };
+  const Way kWays[] = {
+      {"Enter", "key VK_RETURN", 1},
+      {"OK button", "click 1 10 10", 1},
+      {"Escape", "key VK_ESCAPE", 2},
+      {"close box", closeBox, 2},
+      {"Alt+F4", "keydown VK_MENU\nkey VK_F4\nkeyup VK_MENU", 2},
+  };
+  for (const Way &way : kWays) {
+    SCOPED_TRACE(way.name);
     std::string dir = Scratch("about-close");
-    Session run = RunDemo(dir, std::string("shot before.png\nsyscommand 16\n") + close + "\nshot after.png\n");
+    Session run = RunDemo(dir, "shot before.png\nsyscommand 16\n" + way.script + "\nshot after.png\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(Find(run.log, "sent", kDialog, "WM_INITDIALOG").size(), 2u);
-    EXPECT_EQ(Find(run.log, "sent", kDialog, "WM_DESTROY").size(), 2u);
+    std::vector<size_t> inits = Find(run.log, "sent", kDialog, "WM_INITDIALOG");
+    std::vector<size_t> destroys = Find(run.log, "sent", kDialog, "WM_DESTROY");
+    ASSERT_EQ(inits.size(), 2u);
+    ASSERT_EQ(destroys.size(), 2u);
+    // The box's own end, before the host closes the main dialog after the script.
+    std::vector<size_t> commands = Find(run.log, "sent", kDialog, "WM_COMMAND");
+    ASSERT_FALSE(commands.empty());
+    EXPECT_GT(commands[0], inits[1]);
+    EXPECT_LT(commands[0], destroys[0]);
+    EXPECT_EQ(run.log[commands[0]].wParam, way.command);
     EXPECT_TRUE(Scrolls(run).empty());
     Picture before = ReadPicture(dir + "/before.png"), after = ReadPicture(dir + "/after.png");
     ASSERT_GT(before.width, 0);
