@@ -154,6 +154,7 @@ TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
     RECT client{};
     BOOL iconic = FALSE;
     int matched = 0, inside = 0, matchedOneFurther = 0;
+    COLORREF corner = CLR_INVALID;
     StepHost host({[&](HWND dlg) {
                      SendMessageA(dlg, WM_SETICON, ICON_BIG, 0);
                      ShowWindow(dlg, SW_MINIMIZE);
@@ -168,6 +169,7 @@ TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
                      const w32::SurfaceView *s = w32::TopLevelSurface(dlg);
                      ASSERT_NE(s, nullptr);
                      auto at = [&](int x, int y) { return w32::ColorFromPixel(s->Row(y)[x] & 0xFFFFFF); };
+                     corner = at(0, 0);
                      for (int y = 0; y < ref.size; ++y)
                        for (int x = 0; x < ref.size; ++x) {
                          int tx = x + c.x, ty = y + c.y;
@@ -188,6 +190,8 @@ TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
     ASSERT_GT(inside, 100);
     EXPECT_EQ(matched, inside);
     EXPECT_LT(matchedOneFurther, inside);
+    // Around the icon, the background it asked to be erased as an icon's: the desktop's colour.
+    EXPECT_EQ(corner, GetSysColor(COLOR_BACKGROUND));
   }
 }
 
