@@ -89,11 +89,12 @@ TEST(DemoDialog, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
   EXPECT_EQ(lastText, "Inf&o \xFC" "ber KolvaneCtrlDemo...");
 }
 
-TEST(DemoDialog, TakesTheProgramsIconAsItsBigAndItsSmallIcon) {
-  HICON big = nullptr, small = nullptr;
+TEST(DemoDialog, TakesTheProgramsIconAsItsBigAndSmallIconAndToDragWhenMinimised) {
+  HICON big = nullptr, small = nullptr, drag = nullptr;
   StepHost host({[&](HWND d) {
     big = HICON(SendMessageA(d, WM_GETICON, ICON_BIG, 0));
     small = HICON(SendMessageA(d, WM_GETICON, ICON_SMALL, 0));
+    drag = HICON(SendMessageA(d, WM_QUERYDRAGICON, 0, 0));
   }});
   CDemoDlg dlg;
   dlg.DoModal();
@@ -104,6 +105,7 @@ TEST(DemoDialog, TakesTheProgramsIconAsItsBigAndItsSmallIcon) {
   ASSERT_NE(program, nullptr);
   EXPECT_EQ(big, program);
   EXPECT_EQ(small, program);
+  EXPECT_EQ(drag, program);
 }
 
 // The icon's pixels drawn at 0,0 over black and over white; where both agree the icon is opaque.
