@@ -80,10 +80,11 @@ TEST_F(AppTest, ResourcesAreFoundInTheProgramsModule) {
 }
 
 // The box is inspected from a timer of its owner that runs inside the box's own loop, then
-// closed with the Enter key as a person would.
+// closed with the Escape key as a person would.
 struct Seen {
   std::string caption;
   HWND owner = nullptr;
+  bool hasCancel = false, hasIcon = false; // what the type asks for: MB_OKCANCEL, MB_ICONEXCLAMATION
   bool done = false;
 };
 Seen g_seen;
@@ -97,10 +98,16 @@ void CALLBACK Inspect(HWND, UINT, UINT_PTR, DWORD) {
   GetWindowTextA(box, buf, sizeof buf);
   g_seen.caption = buf;
   g_seen.owner = GetWindow(box, GW_OWNER);
-  mfctest::PressKey(VK_RETURN);
+  g_seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[16] = "";
+    GetClassNameA(c, cls, sizeof cls);
+    g_seen.hasIcon |= lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+  }
+  mfctest::PressKey(VK_ESCAPE);
 }
 
-TEST_F(AppTest, MessageBoxIsCaptionedWithTheApplicationsTitleAndOwnedByTheMainWindow) {
+TEST_F(AppTest, MessageBoxHasTheTypeAskedForIsCaptionedWithTheApplicationsTitleAndOwnedByTheMainWindow) {
   g_seen = Seen{};
   CTestApp app("Kolvane Test");
   g_main = mfctest::Top();
@@ -109,11 +116,13 @@ TEST_F(AppTest, MessageBoxIsCaptionedWithTheApplicationsTitleAndOwnedByTheMainWi
   app.m_pMainWnd = &mainWnd;
   SetActiveWindow(g_main);
   SetTimer(g_main, 1, 10, Inspect);
-  EXPECT_EQ(AfxMessageBox("Kaputt", MB_OK | MB_ICONEXCLAMATION), IDOK);
+  EXPECT_EQ(AfxMessageBox("Kaputt", MB_OKCANCEL | MB_ICONEXCLAMATION), IDCANCEL);
   KillTimer(g_main, 1);
   EXPECT_TRUE(g_seen.done);
   EXPECT_EQ(g_seen.caption, "Kolvane Test");
   EXPECT_EQ(g_seen.owner, g_main);
+  EXPECT_TRUE(g_seen.hasCancel);
+  EXPECT_TRUE(g_seen.hasIcon);
   app.m_pMainWnd = NULL;
   mainWnd.Detach();
 }
