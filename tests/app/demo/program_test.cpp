@@ -216,21 +216,35 @@ testing::AssertionResult CentredOn(const Box &b, const Box &area) {
 
 TEST(DemoProgram, TheMainDialogAppearsCentredOnTheScreenAndTheAboutBoxOnTheMainDialog) {
   // Both templates place their dialog at 0, 0 and leave the place to the framework. The screen
-  // is the platform's 1024 x 768, all of it work area.
-  std::string dir = Scratch("placement");
-  Session run = RunDemo(dir, "shot main.png\nsyscommand 16\nshot about.png\nkey VK_ESCAPE\n");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  std::vector<size_t> opened;
-  for (size_t i : Find(run.log, "posted", kDialog, "WM_SYSCOMMAND"))
-    if (run.log[i].wParam == 0x10) opened.push_back(i);
-  ASSERT_EQ(opened.size(), 1u);
-  Picture mainPic = ReadPicture(dir + "/main.png"), aboutPic = ReadPicture(dir + "/about.png");
-  ASSERT_GT(mainPic.width, 0);
-  ASSERT_GT(aboutPic.width, 0);
-  Box main = WindowOnScreen(run, mainPic, 0, opened[0]);
-  Box about = WindowOnScreen(run, aboutPic, opened[0], run.log.size());
-  EXPECT_TRUE(CentredOn(main, Box{0, 0, 1024, 768}));
-  EXPECT_TRUE(CentredOn(about, main));
+  // is the platform's 1024 x 768, all of it work area. Dragged by its caption first, the main
+  // dialog has the about box follow it: the box belongs to the main dialog.
+  struct Case {
+    const char *name;
+    std::string before; // the script before the about box opens
+    int moved;          // how far the main dialog was dragged left and up
+  };
+  const Case kCases[] = {
+      {"as it first shows", "", 0},
+      {"dragged", "down 0 50 -9\nmove 0 0 -59\nup 0 50 -9\n", 50},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = Scratch("placement");
+    Session run = RunDemo(dir, c.before + "shot main.png\nsyscommand 16\nshot about.png\nkey VK_ESCAPE\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<size_t> opened;
+    for (size_t i : Find(run.log, "posted", kDialog, "WM_SYSCOMMAND"))
+      if (run.log[i].wParam == 0x10) opened.push_back(i);
+    ASSERT_EQ(opened.size(), 1u);
+    Picture mainPic = ReadPicture(dir + "/main.png"), aboutPic = ReadPicture(dir + "/about.png");
+    ASSERT_GT(mainPic.width, 0);
+    ASSERT_GT(aboutPic.width, 0);
+    Box main = WindowOnScreen(run, mainPic, 0, opened[0]);
+    Box about = WindowOnScreen(run, aboutPic, opened[0], run.log.size());
+    Box undragged{main.left + c.moved, main.top + c.moved, main.right + c.moved, main.bottom + c.moved};
+    EXPECT_TRUE(CentredOn(undragged, Box{0, 0, 1024, 768}));
+    EXPECT_TRUE(CentredOn(about, main));
+  }
 }
 
 TEST(DemoProgram, OnlySystemCommands0x10To0x1FOpenTheAboutBox) {
