@@ -208,13 +208,13 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsThenEnabledAndActive) {
 class CPlacedDlg : public CDialog {
 public:
   std::function<void(CPlacedDlg &)> onInit;
-  CRect rectAtInit, rectRunning, rectTemplate;  // rectTemplate: 4, 2 dialog units in pixels
+  CRect rectAtInit, rectRunning;
+  CRect rectTemplate;                           // the template's position, made pixels at init
   CPoint ptClientRunning;                       // the client area's top-left on the screen
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     if (onInit) onInit(*this);
     GetWindowRect(&rectAtInit);
-    rectTemplate = CRect(4, 2, 4, 2);
     ::MapDialogRect(m_hWnd, &rectTemplate);
     PostMessage(WM_APP);
     return TRUE;
@@ -269,7 +269,8 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
       {"DS_CENTER", 1, DS_CENTER, 0, 0, nullptr, InWorkArea},
       {"DS_ABSALIGN", 1, DS_ABSALIGN, 0, 0, nullptr, AtScreenOrigin},
       {"DS_CENTERMOUSE", 1, DS_CENTERMOUSE, 0, 0, nullptr, AsAtInit},
-      {"template at 4, 2", 1, 0, 4, 2, nullptr, ClientAtTemplateFromOwner},
+      {"template at 4, 0", 1, 0, 4, 0, nullptr, ClientAtTemplateFromOwner},
+      {"template at 0, 2", 1, 0, 0, 2, nullptr, ClientAtTemplateFromOwner},
       {"moved in OnInitDialog", 1, 0, 0, 0, [](CPlacedDlg &d) { d.MoveWindow(37, 41, 120, 90); }, At37x41},
       {"shown in OnInitDialog", 1, 0, 0, 0, [](CPlacedDlg &d) { d.ShowWindow(SW_SHOWNA); }, ClientAtOwnerOrigin},
       {"owner enabled in OnInitDialog", 1, 0, 0, 0, [&owner](CPlacedDlg &) { ::EnableWindow(owner, TRUE); },
@@ -292,6 +293,7 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
     def.items = {{WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 35, 40, 50, 14, IDOK, "Button", "OK"}};
     test::TemplateBytes bytes(def);
     CPlacedDlg dlg;
+    dlg.rectTemplate = CRect(c.x, c.y, c.x, c.y);
     ASSERT_TRUE(dlg.InitModalIndirect(bytes.get(), owner ? &ownerWnd : NULL));
     dlg.onInit = c.onInit;
     ASSERT_EQ(dlg.DoModal(), IDOK);
