@@ -257,6 +257,7 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
     short x, y;
     std::function<void(CPlacedDlg &)> onInit;
     Where where;
+    bool classic = false;  // DLGTEMPLATE rather than DLGTEMPLATEEX
   };
   HWND owner = NULL;
   const Case kCases[] = {
@@ -264,6 +265,7 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
       {"no owner, WS_VISIBLE", 0, WS_VISIBLE, 0, 0, nullptr, InWorkArea},
       {"owned", 1, 0, 0, 0, nullptr, OnOwner},
       {"owned, WS_VISIBLE", 1, WS_VISIBLE, 0, 0, nullptr, OnOwner},
+      {"owned, classic template", 1, 0, 0, 0, nullptr, OnOwner, true},
       {"hidden owner", 2, 0, 0, 0, nullptr, InWorkArea},
       {"owner past the edge", 3, 0, 0, 0, nullptr, AtRightEdge},
       {"DS_CENTER", 1, DS_CENTER, 0, 0, nullptr, InWorkArea},
@@ -287,6 +289,7 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
       ASSERT_TRUE(ownerWnd.Attach(owner));
     }
     test::DialogDef def;
+    def.extended = !c.classic;
     def.style |= c.style;
     def.x = c.x, def.y = c.y;
     def.cx = 120, def.cy = 60;
