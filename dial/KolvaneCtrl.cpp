@@ -19,7 +19,6 @@ BEGIN_MESSAGE_MAP(CKolvaneCtrl, CSliderCtrl)
 	ON_WM_KEYDOWN()
 	ON_WM_KEYUP()
 	ON_WM_MOUSEWHEEL()
-	ON_WM_CREATE()
 	ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
@@ -208,16 +207,9 @@ BOOL CKolvaneCtrl::PreCreateWindow(CREATESTRUCT& cs)
 {
 	if (!CSliderCtrl::PreCreateWindow(cs))
 		return FALSE;
-	// No window exists yet to take the set-up; OnCreate gives it once the window is there.
+	// No window exists yet to take the set-up. Create subclasses the new window once
+	// CreateWindowEx has made it, so PreSubclassWindow gives the set-up then, as on attaching.
 	return TRUE;
-}
-
-int CKolvaneCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-	if (Default() == -1)
-		return -1;
-	SetUpTrackbar();
-	return 0;
 }
 
 void CKolvaneCtrl::SetUpTrackbar()

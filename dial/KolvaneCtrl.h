@@ -45,7 +45,6 @@ protected:
 	virtual void PreSubclassWindow();
 	virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
-	afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
 	afx_msg void OnSize(UINT nType, int cx, int cy);
 	afx_msg BOOL OnEraseBkgnd(CDC* pDC);
 	afx_msg void OnPaint();
@@ -58,7 +57,8 @@ protected:
 	afx_msg void OnCaptureChanged(CWnd* pWnd);
 	DECLARE_MESSAGE_MAP()
 
-	// The trackbar set-up of an attached control: range 0..359, line 1, page 10, geometry.
+	// The trackbar set-up, given once to every control on attaching and on creation alike (Create
+	// subclasses its new window): range 0..359, line 1, page 10, geometry.
 	void SetUpTrackbar();
 	void RedrawNow();
 

@@ -85,18 +85,46 @@ TEST(KolvaneCtrlGeometry, EveryUpdateResetsThePositionToZeroClamped)
 	EXPECT_TRUE(a.w.Drain().empty()); // and the parent hears nothing of it
 }
 
-// A control the program creates itself gets the same set-up once its window exists.
-TEST(KolvaneCtrlSetUp, CreatedControlIsSetUpLikeAnAttachedOne)
+// A control the program creates itself gets the same set-up, once, when Create subclasses its new
+// window: range 0..359, line 1, page 10, position 0, the geometry and the round window region.
+TEST(KolvaneCtrlSetUp, CreatedControlIsSetUpOnceLikeAnAttachedOne)
 {
+	struct Counting : Probe<CKolvaneCtrl>
+	{
+		int geometries = 0;
+		void UpdateGeometry() override
+		{
+			++geometries;
+			CKolvaneCtrl::UpdateGeometry();
+		}
+	};
 	DialWindow w;
 	{
-		Probe<CKolvaneCtrl> dial;
+		Counting dial;
 		CWnd* pParent = CWnd::FromHandle(w.parent);
-		ASSERT_TRUE(dial.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 60), pParent, 77));
+		ASSERT_TRUE(dial.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 70), pParent, 77));
+		EXPECT_EQ(dial.geometries, 1);
+		EXPECT_EQ(dial.SendMessage(TBM_GETRANGEMIN, 0, 0), 0);
 		EXPECT_EQ(dial.SendMessage(TBM_GETRANGEMAX, 0, 0), 359);
+		EXPECT_EQ(dial.SendMessage(TBM_GETLINESIZE, 0, 0), 1);
 		EXPECT_EQ(dial.SendMessage(TBM_GETPAGESIZE, 0, 0), 10);
+		EXPECT_EQ(dial.SendMessage(TBM_GETPOS, 0, 0), 0);
 		EXPECT_EQ(dial.m_ptCenter.x, 30);
+		EXPECT_EQ(dial.m_ptCenter.y, 30);
 		EXPECT_EQ(dial.m_nRadius, 22);
+		HRGN hWindow = ::CreateRectRgn(0, 0, 0, 0);
+		EXPECT_NE(::GetWindowRgn(dial.m_hWnd, hWindow), ERROR);
+		EXPECT_TRUE(::PtInRegion(hWindow, 30, 30));
+		EXPECT_FALSE(::PtInRegion(hWindow, 30, 65)); // below the square
+		EXPECT_FALSE(::PtInRegion(hWindow, 2, 2));   // a corner of the square
+		::DeleteObject(hWindow);
+
+		// Nothing gives it a second time once the window lives.
+		::SendMessageA(dial.m_hWnd, TBM_SETPAGESIZE, 0, 3);
+		::RedrawWindow(dial.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+		w.Drain();
+		EXPECT_EQ(dial.SendMessage(TBM_GETPAGESIZE, 0, 0), 3);
+		EXPECT_EQ(dial.geometries, 1);
 		dial.DestroyWindow();
 	}
 }
