@@ -129,4 +129,99 @@ TEST(KolvaneCtrlSetUp, CreatedControlIsSetUpOnceLikeAnAttachedOne)
 	}
 }
 
+// The position-to-thumb-centre examples of a 100 x 100 dial, as painting stores the thumb: the
+// control hands its own range, zero angle, reversal and look to the mapping.
+TEST(KolvaneCtrlMapping, ThumbCentreAsPainted)
+{
+	struct Case
+	{
+		int min, max, zero;
+		bool reversed, rotary;
+		int pos;
+		POINT thumb;
+	};
+	const Case kCases[] = {
+		{0, 359, 0, false, false, 45, {78, 21}},
+		{0, 359, 0, false, false, 359, {49, 9}},
+		{0, 359, 0, false, true, 90, {85, 50}},
+		{0, 359, 0, true, false, 0, {49, 9}},
+		{0, 359, 0, true, false, 90, {9, 50}},
+		{-179, 180, 90, true, false, -179, {9, 50}},
+		{-179, 180, 90, true, false, 0, {90, 50}},
+		{-179, 180, 90, true, false, 42, {80, 23}},
+		{-179, 180, 450, true, false, 42, {80, 23}},
+		{-179, 180, -270, true, false, 42, {80, 23}},
+		{-179, 180, 90, true, false, 180, {9, 49}},
+		{-179, 180, -90, false, false, -100, {42, 9}}, // a = 349
+		{875, 1080, 180, false, true, 875, {50, 85}},
+		{875, 1080, 180, false, true, 948, {22, 28}},
+		{875, 1080, 180, false, true, 1080, {51, 84}}, // a = 178
+		{0, 359, -450, true, true, 200, {17, 61}},     // a = 360 - 110
+		{7, 7, 33, false, false, 7, {72, 15}},         // a single position sits at Z
+		{7, 7, 33, true, false, 7, {27, 15}},          // and reversed at 360 - Z
+	};
+	AttachedDial<> a;
+	a.dial.SetLabelFormat("");
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << (c.reversed ? " reversed" : "")
+										<< (c.rotary ? " rotary" : "") << " pos " << c.pos);
+		a.w.SetRange(c.min, c.max);
+		a.dial.SetZeroAngle(c.zero);
+		a.dial.SetReversed(c.reversed);
+		a.dial.SetRotaryStyle(c.rotary);
+		a.w.SetPos(c.pos);
+		a.w.PaintNow();
+		EXPECT_EQ(a.dial.m_ptThumb.x, c.thumb.x);
+		EXPECT_EQ(a.dial.m_ptThumb.y, c.thumb.y);
+	}
+}
+
+// The point-to-position examples through the control: SetPosFromPoint reads the trackbar's range
+// and the control's zero angle and reversal, sets the position and says whether it changed.
+TEST(KolvaneCtrlMapping, PointToPositionAtTheControl)
+{
+	struct Case
+	{
+		int min, max, zero;
+		bool reversed;
+		POINT pt;
+		int expected;
+	};
+	const Case kCases[] = {
+		{0, 359, 0, false, {91, 50}, 90},
+		{0, 359, 0, false, {50, 50}, 180},
+		{0, 359, 0, false, {78, 21}, 43},
+		{0, 359, 0, true, {91, 50}, 270},
+		{0, 359, 0, true, {50, 9}, 0},
+		{0, 359, 0, true, {50, 91}, 180},
+		{0, 359, -90, false, {50, 9}, 90},
+		{0, 359, 270, false, {50, 9}, 90},
+		{-179, 180, 90, true, {91, 50}, 1},
+		{-179, 180, 90, true, {9, 50}, -179},
+		{-179, 180, 90, true, {50, 9}, 91},
+		{-179, 180, 450, true, {50, 9}, 91},
+		{875, 1080, 180, false, {9, 50}, 926},
+		{875, 1080, 180, false, {50, 9}, 978},
+		{7, 7, 33, true, {3, 80}, 7},
+	};
+	AttachedDial<> a;
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << (c.reversed ? " reversed" : "")
+										<< " at " << c.pt.x << "," << c.pt.y);
+		a.w.SetRange(c.min, c.max);
+		a.dial.SetZeroAngle(c.zero);
+		a.dial.SetReversed(c.reversed);
+		int start = c.expected == c.max ? c.min : c.max;
+		a.w.SetPos(start);
+		CPoint pt(c.pt);
+		EXPECT_EQ(a.dial.SetPosFromPoint(pt), start != c.expected);
+		EXPECT_EQ(a.w.Pos(), c.expected);
+		EXPECT_FALSE(a.dial.SetPosFromPoint(pt)); // already there
+		EXPECT_EQ(a.w.Pos(), c.expected);
+	}
+	EXPECT_TRUE(a.w.Drain().empty()); // the mapping itself tells the parent nothing
+}
+
 } // namespace

@@ -94,6 +94,93 @@ TEST(KolvaneCtrlProperties, FontSettersChangeOneFieldAndRebuildTheFont)
 	EXPECT_STREQ(FontOf(dial.m_fontLabel.m_hObject).lfFaceName, "Comic Sans MS");
 }
 
+// Each font setter changes its one field of the label's LOGFONT, nothing else, and builds the font
+// from the whole of it.
+TEST(KolvaneCtrlProperties, EachFontSetterChangesOneFieldOnly)
+{
+	struct Case
+	{
+		const char* name;
+		void (*set)(Dial&);
+		void (*expect)(LOGFONT&);
+	};
+	const Case kCases[] = {
+		{"bold", [](Dial& d) { d.SetLabelBold(true); }, [](LOGFONT& lf) { lf.lfWeight = FW_BOLD; }},
+		{"not bold", [](Dial& d) { d.SetLabelBold(false); }, [](LOGFONT& lf) { lf.lfWeight = FW_NORMAL; }},
+		{"underline", [](Dial& d) { d.SetLabelUnderline(true); }, [](LOGFONT& lf) { lf.lfUnderline = 1; }},
+		{"no underline", [](Dial& d) { d.SetLabelUnderline(false); }, [](LOGFONT& lf) { lf.lfUnderline = 0; }},
+		{"italic", [](Dial& d) { d.SetLabelItalic(true); }, [](LOGFONT& lf) { lf.lfItalic = 1; }},
+		{"height", [](Dial& d) { d.SetLabelHeight(14); }, [](LOGFONT& lf) { lf.lfHeight = -14; }},
+		{"face", [](Dial& d) { d.SetLabelFace("Comic Sans MS"); },
+			[](LOGFONT& lf) {
+				memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
+				strcpy(lf.lfFaceName, "Comic Sans MS");
+			}},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(c.name);
+		Dial dial;
+		dial.SetLabelHeight(9); // a height unlike the default and unlike the cases'
+		LOGFONT expected = dial.m_lfLabel;
+		c.expect(expected);
+		c.set(dial);
+		// Compared field by field up to the face name, and the face name as text.
+		EXPECT_EQ(dial.m_lfLabel.lfHeight, expected.lfHeight);
+		EXPECT_EQ(dial.m_lfLabel.lfWidth, expected.lfWidth);
+		EXPECT_EQ(dial.m_lfLabel.lfEscapement, expected.lfEscapement);
+		EXPECT_EQ(dial.m_lfLabel.lfOrientation, expected.lfOrientation);
+		EXPECT_EQ(dial.m_lfLabel.lfWeight, expected.lfWeight);
+		EXPECT_EQ(dial.m_lfLabel.lfItalic, expected.lfItalic);
+		EXPECT_EQ(dial.m_lfLabel.lfUnderline, expected.lfUnderline);
+		EXPECT_EQ(dial.m_lfLabel.lfStrikeOut, expected.lfStrikeOut);
+		EXPECT_EQ(dial.m_lfLabel.lfCharSet, expected.lfCharSet);
+		EXPECT_EQ(dial.m_lfLabel.lfOutPrecision, expected.lfOutPrecision);
+		EXPECT_EQ(dial.m_lfLabel.lfClipPrecision, expected.lfClipPrecision);
+		EXPECT_EQ(dial.m_lfLabel.lfQuality, expected.lfQuality);
+		EXPECT_EQ(dial.m_lfLabel.lfPitchAndFamily, expected.lfPitchAndFamily);
+		EXPECT_STREQ(dial.m_lfLabel.lfFaceName, expected.lfFaceName);
+
+		LOGFONT built = FontOf(dial.m_fontLabel.m_hObject);
+		EXPECT_EQ(built.lfHeight, expected.lfHeight);
+		EXPECT_EQ(built.lfWeight, expected.lfWeight);
+		EXPECT_EQ(built.lfItalic, expected.lfItalic);
+		EXPECT_EQ(built.lfUnderline, expected.lfUnderline);
+		EXPECT_STREQ(built.lfFaceName, expected.lfFaceName);
+	}
+}
+
+// Setters store and nothing more: no repaint is asked for, the geometry and the position stay.
+TEST(KolvaneCtrlProperties, SettersNeitherRepaintNorLayOut)
+{
+	AttachedDial<> a;
+	a.w.SetRange(0, 359);
+	a.w.SetPos(45);
+	a.w.PaintNow();
+	ASSERT_FALSE(::GetUpdateRect(a.w.trackbar, NULL, FALSE));
+	Dial& dial = a.dial;
+	dial.SetLabelFormat("%d");
+	dial.SetThumbRadius(12);
+	dial.SetGrabThumbOnly(true);
+	dial.SetZeroAngle(90);
+	dial.SetReversed(true);
+	dial.SetRotaryStyle(true);
+	dial.SetFaceColor(RGB(255, 255, 0));
+	dial.SetThumbColor(RGB(0, 0, 255));
+	dial.SetLabelColor(RGB(255, 0, 0));
+	dial.SetLabelBold(true);
+	dial.SetLabelUnderline(true);
+	dial.SetLabelItalic(true);
+	dial.SetLabelHeight(20);
+	dial.SetLabelFace("Arial");
+	EXPECT_FALSE(::GetUpdateRect(a.w.trackbar, NULL, FALSE));
+	EXPECT_EQ(dial.m_nRadius, 42);
+	EXPECT_EQ(dial.m_ptThumb.x, 78); // as last painted
+	EXPECT_EQ(dial.m_ptThumb.y, 21);
+	EXPECT_EQ(a.w.Pos(), 45);
+	EXPECT_TRUE(a.w.Drain().empty());
+}
+
 TEST(KolvaneCtrlProperties, LongFaceNameKeepsItsFirst31Characters)
 {
 	Dial dial;
