@@ -1,5 +1,5 @@
-// The colour rule and the pixel sets of the shaded circle (the dotted circle and the device
-// context side are tested with the control's library).
+// The colour rule and the pixel sets of the shaded circle (the pixels as a device context receives
+// them are tested with the control's library).
 #include "ShadeColor.h"
 #include "ShadedCircle.h"
 
@@ -40,13 +40,32 @@ TEST(ShadeColor, FirstColourIsPureAtTheUpperLeftForAnyPair) {
       EXPECT_EQ(ShadeColor(-2.356, a, b), a);
 }
 
-TEST(ShadeColor, ChannelsBlendSeparatelyAndTopByteStaysZero) {
-  // Half way round from the first colour's pole the second colour dominates in every channel.
-  COLORREF cr = ShadeColor(0.785, RGB(255, 0, 0), RGB(0, 0, 255));
-  EXPECT_LT(GetRValue(cr), 2);
-  EXPECT_EQ(GetGValue(cr), 0);
-  EXPECT_GT(GetBValue(cr), 253);
-  EXPECT_EQ(cr >> 24, 0u);
+// A pair whose channels run different ways (red and blue up, green down) between the first
+// colour RGB(20, 200, 90) and the second RGB(240, 10, 160). Each expected colour is the rule
+// worked through by hand: t = -2.356 - direction; t + 6.293 if t < -3.1415, else 6.293 - t if
+// t > 3.1415, once only; w = (cos t + 1) / 2; each channel first * w + second * (1 - w),
+// truncated. Directions outside [-pi, pi] show that the wrap is made once and not repeated.
+TEST(ShadeColor, ChannelsOfAColouredPairInEveryDirection) {
+  struct Case {
+    double direction;
+    COLORREF expected;
+  };
+  const Case kCases[] = {
+      {-3.0, RGB(42, 180, 97)},        {-2.356, RGB(20, 200, 90)},
+      {-1.9, RGB(31, 190, 93)},        {-1.2, RGB(85, 143, 110)},
+      {-0.5, RGB(160, 78, 134)},       {0.3, RGB(227, 20, 155)},
+      {0.785, RGB(239, 10, 159)},      {1.3, RGB(226, 21, 155)},
+      {2.0, RGB(169, 70, 137)},        {2.8, RGB(83, 144, 110)},
+      {3.141592654, RGB(53, 171, 100)}, {-3.141592654, RGB(52, 172, 100)},
+      {-5.5, RGB(239, 10, 159)},       {4.0, RGB(20, 199, 90)},
+      {-10.0, RGB(106, 125, 117)},     {17.644, RGB(84, 144, 110)}, // repeated wraps: (82, 146, 109)
+      {-30.0, RGB(218, 28, 153)},                                   // repeated wraps: (216, 30, 152)
+  };
+  for (const Case &c : kCases) {
+    COLORREF cr = ShadeColor(c.direction, RGB(20, 200, 90), RGB(240, 10, 160));
+    EXPECT_EQ(cr, c.expected) << c.direction;
+    EXPECT_EQ(cr >> 24, 0u);
+  }
 }
 
 std::map<std::pair<int, int>, COLORREF> FinalPixels(int radius, COLORREF a, COLORREF b) {
@@ -75,17 +94,6 @@ TEST(ShadedCircle, PixelSetsBySize) {
   auto rn = FinalPixels(-3, kBlack, kWhite);
   for (auto p : {std::pair{3, 0}, std::pair{-3, 0}, std::pair{0, 3}, std::pair{0, -3}})
     EXPECT_TRUE(rn.count(p)) << p.first << "," << p.second;
-}
-
-TEST(ShadedCircle, EachPixelTakesTheColourOfItsDirection) {
-  auto px = FinalPixels(10, kBlack, kWhite);
-  EXPECT_EQ(px.at({10, 0}), ShadeColor(-0.0, kBlack, kWhite)); // order 8 (-a) overwrites order 1
-  EXPECT_EQ(px.at({0, 10}), ShadeColor(1.570796327, kBlack, kWhite));
-  EXPECT_EQ(px.at({0, -10}), ShadeColor(-1.570796327, kBlack, kWhite));
-  // The leftmost point keeps the later write, for -3.141592654.
-  EXPECT_EQ(px.at({-10, 0}), RGB(37, 37, 37));
-  // Radius 0: the centre alone, in the colour of direction -0.
-  EXPECT_EQ(FinalPixels(0, kBlack, kWhite).at({0, 0}), RGB(217, 217, 217));
 }
 
 // The cache hands back exactly what the rule computes, for every radius and colour pair, also
