@@ -34,8 +34,9 @@ POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bRevers
 	int nAngle = DialAngleOfPosition(nPos, nMin, nMax, nZeroAngle, bReversed);
 	double dTheta = (nAngle * kPi) * kOneOver180;
 	POINT pt;
-	pt.y = (LONG)(ptCenter.y - cos(dTheta) * nDistance);
-	pt.x = (LONG)(sin(dTheta) * nDistance + ptCenter.x);
+	// Truncated toward zero, and kept inside int however far out the distance puts it.
+	pt.y = DialClampToInt((LONGLONG)(ptCenter.y - cos(dTheta) * nDistance));
+	pt.x = DialClampToInt((LONGLONG)(sin(dTheta) * nDistance + ptCenter.x));
 	return pt;
 }
 
@@ -75,6 +76,30 @@ BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bR
 	return TRUE;
 }
 
+int DialClampToInt(LONGLONG n)
+{
+	if (n < INT32_MIN)
+		return INT32_MIN;
+	if (n > INT32_MAX)
+		return INT32_MAX;
+	return (int)n;
+}
+
+int DialTrackRadius(int nSide, int nThumbRadius)
+{
+	return DialClampToInt((LONGLONG)(nSide / 2) - nThumbRadius - 1);
+}
+
+int DialPaintRadius(int nRadius)
+{
+	const int kLimit = 1 << 28;
+	if (nRadius < -kLimit)
+		return -kLimit;
+	if (nRadius > kLimit)
+		return kLimit;
+	return nRadius;
+}
+
 int DialWrapStep(int nPos, LONGLONG nDelta, bool bDown, int nMin, int nMax)
 {
 	LONGLONG nSpan = SpanOf(nMin, nMax);
@@ -87,9 +112,5 @@ int DialWrapStep(int nPos, LONGLONG nDelta, bool bDown, int nMin, int nMax)
 		else if (!bDown && p > nMax)
 			p -= ((p - nMax + nSpan - 1) / nSpan) * nSpan;
 	}
-	if (p < INT32_MIN)
-		p = INT32_MIN;
-	if (p > INT32_MAX)
-		p = INT32_MAX;
-	return (int)p;
+	return DialClampToInt(p);
 }

@@ -20,6 +20,18 @@ POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bRevers
 BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed,
 	POINT ptCenter, LONGLONG& nNewPos);
 
+// The nearest int to n: what a 64-bit intermediate becomes when an int must hold it.
+int DialClampToInt(LONGLONG n);
+
+// Track radius of a dial whose square has the side nSide: side / 2 - thumb radius - 1, the
+// nearest int when the thumb radius is so far from sane that int cannot hold the result.
+int DialTrackRadius(int nSide, int nThumbRadius);
+
+// A track or thumb radius as painting uses it: unchanged up to 2^28 pixels either way, beyond
+// that the nearest of those, so that the paint's arithmetic on radius and centre (four fifths of
+// a radius, the thumb's distance and box) stays inside int for any client size.
+int DialPaintRadius(int nRadius);
+
 // One key step from nPos: a step down (nDelta subtracted) wraps past nMin by adding whole spans,
 // a step up (nDelta added) wraps past nMax by subtracting them. The result is clamped to what a
 // 32-bit position holds; a range without positions does not wrap.

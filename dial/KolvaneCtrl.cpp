@@ -155,8 +155,9 @@ void CKolvaneCtrl::SetLabelItalic(bool bItalic)
 
 void CKolvaneCtrl::SetLabelHeight(int nHeight)
 {
-	// A negative height asks the font mapper for the character height.
-	m_lfLabel.lfHeight = -nHeight;
+	// A negative height asks the font mapper for the character height. INT_MIN has no negation;
+	// the nearest, INT_MAX, stands for it.
+	m_lfLabel.lfHeight = DialClampToInt(-(LONGLONG)nHeight);
 	RebuildLabelFont();
 }
 
@@ -233,7 +234,7 @@ void CKolvaneCtrl::UpdateGeometry()
 	int nSide = rcClient.right < rcClient.bottom ? rcClient.right : rcClient.bottom;
 	m_ptCenter.x = (rcClient.left + nSide) / 2;
 	m_ptCenter.y = (rcClient.top + nSide) / 2;
-	m_nRadius = nSide / 2 - m_nThumbRadius - 1;
+	m_nRadius = DialTrackRadius(nSide, m_nThumbRadius);
 
 	// The window system frees the region it held; the handle kept here goes stale with it.
 	SetWindowRgn(NULL, FALSE);

@@ -30,8 +30,9 @@ void CKolvaneCtrl::OnPaint()
 
 	const int cx = m_ptCenter.x;
 	const int cy = m_ptCenter.y;
-	const int R = m_nRadius;
-	const int t = m_nThumbRadius;
+	// Radii far past any screen paint as the nearest sane ones, so nothing below overflows.
+	const int R = DialPaintRadius(m_nRadius);
+	const int t = DialPaintRadius(m_nThumbRadius);
 
 	if (!m_bRotaryStyle)
 	{

@@ -125,6 +125,30 @@ TEST(DialMapping, FullThirtyTwoBitRangeMapsWithoutOverflow) {
   EXPECT_LE(pos, (long long)INT_MAX + 1);
 }
 
+// A thumb distance at the ends of int puts the thumb centre where the rule puts it, the nearest
+// int where that lies beyond int. At such distances cos(pi / 2) of the rule (6e-17, not 0) moves
+// the centre by a pixel.
+TEST(DialMapping, ThumbCentreFarOutStaysInsideInt)
+{
+  struct Case {
+    int pos, distance;
+    POINT centre, thumb;
+  };
+  const Case kCases[] = {
+      {90, INT_MAX, {50, 50}, {INT_MAX, 49}},        // x would be 2147483697
+      {270, INT_MAX, {50, 50}, {-2147483597, 50}},
+      {0, INT_MAX, {50, 50}, {50, -2147483597}},
+      {180, INT_MIN, {50, 50}, {49, -2147483598}},
+      {45, INT_MAX, {1073741823, 1073741823}, {INT_MAX, -444758426}}, // x would be 2592242072
+      {90, INT_MIN, {-10, 0}, {INT_MIN, 0}},                          // x would be -2147483658
+  };
+  for (const Case &c : kCases) {
+    POINT pt = DialThumbCenter(c.pos, 0, 359, 0, false, c.centre, c.distance);
+    EXPECT_EQ(pt.x, c.thumb.x) << c.pos << " at " << c.distance;
+    EXPECT_EQ(pt.y, c.thumb.y) << c.pos << " at " << c.distance;
+  }
+}
+
 // A range whose maximum is below its minimum has no positions: nothing divides by its span and
 // no point selects a position.
 TEST(DialMapping, RangeWithoutPositionsIsRefusedNotDividedBy) {
