@@ -34,7 +34,7 @@ GdiDialPainter::~GdiDialPainter() {
 
 namespace {
 void Circle(HDC dc, int x, int y, int radius, int upperLeft, int lowerRight) {
-  for (const ShadedPixel &px : CachedShadedCircle(radius, ::GetSysColor(upperLeft), ::GetSysColor(lowerRight)))
+  for (const ShadedPixel &px : *CachedShadedCircle(radius, ::GetSysColor(upperLeft), ::GetSysColor(lowerRight)))
     ::SetPixelV(dc, x + px.dx, y + px.dy, px.cr);
 }
 } // namespace

@@ -46,7 +46,7 @@ void BM_ShadedCirclePixels(benchmark::State &state) {
   bench::MemoryTarget target(side, side);
   bench::HeapMeter heap(state);
   for (auto _ : state) {
-    for (const ShadedPixel &px : CachedShadedCircle(radius, kDark, kLight))
+    for (const ShadedPixel &px : *CachedShadedCircle(radius, kDark, kLight))
       ::SetPixelV(target.dc(), radius + 1 + px.dx, radius + 1 + px.dy, px.cr);
     benchmark::ClobberMemory();
   }

@@ -1,34 +1,130 @@
 #include "CircleRaster.h"
 
+#include <limits.h>
+
+#include <algorithm>
+
 #include "CircleWalk.h"
 #include "ShadedCircle.h"
+
+namespace
+{
+	// What the device context can show, relative to the circle's centre, all edges inclusive.
+	struct VisibleBox
+	{
+		long long x0, x1, y0, y1;
+
+		bool Contains(long long dx, long long dy) const
+		{
+			return x0 <= dx && dx <= x1 && y0 <= dy && dy <= y1;
+		}
+	};
+
+	// FALSE when the device context shows nothing at all.
+	BOOL GetVisibleBox(HDC hDC, int x, int y, VisibleBox& box)
+	{
+		RECT rc;
+		int nKind = ::GetClipBox(hDC, &rc);
+		if (nKind == ERROR || nKind == NULLREGION || rc.left >= rc.right || rc.top >= rc.bottom)
+			return FALSE;
+		box.x0 = (long long)rc.left - x;
+		box.x1 = (long long)rc.right - 1 - x;
+		box.y0 = (long long)rc.top - y;
+		box.y1 = (long long)rc.bottom - 1 - y;
+		return TRUE;
+	}
+
+	// Whether every pixel of the circle has int coordinates, so that the kept offsets can simply
+	// be added to the centre.
+	bool CircleFitsInt(int x, int y, int nRadius)
+	{
+		long long m = nRadius < 0 ? -(long long)nRadius : nRadius;
+		return (long long)x - m >= INT_MIN && (long long)x + m <= INT_MAX && (long long)y - m >= INT_MIN &&
+			(long long)y + m <= INT_MAX;
+	}
+
+	// The magnitudes of the values lo..hi, as an interval.
+	void MagnitudesOf(long long lo, long long hi, long long& first, long long& last)
+	{
+		if (lo >= 0)
+			first = lo, last = hi;
+		else if (hi <= 0)
+			first = -hi, last = -lo;
+		else
+			first = 0, last = std::max(-lo, hi);
+	}
+
+	// The steps of the walk that can set a pixel inside the box. Every point of step (x, y) has
+	// y as the magnitude of one of its coordinates, so only the steps whose y is the magnitude of
+	// a column or of a row of the box can: at most as many as the box is wide and high, however
+	// large the circle.
+	template <class Step>
+	void WalkVisibleSteps(int nRadius, const VisibleBox& box, Step step)
+	{
+		long long a0, a1, b0, b1;
+		MagnitudesOf(box.x0, box.x1, a0, a1);
+		MagnitudesOf(box.y0, box.y1, b0, b1);
+		if (a0 > b0)
+			std::swap(a0, b0), std::swap(a1, b1);
+		if (b0 <= a1 + 1)
+		{
+			WalkCircleSteps(nRadius, a0, std::max(a1, b1), step);
+			return;
+		}
+		WalkCircleSteps(nRadius, a0, a1, step);
+		WalkCircleSteps(nRadius, b0, b1, step);
+	}
+
+	// A circle too large to keep, or reaching past the ends of int: each pixel is worked out as
+	// it is set, and only where the device context can show it. A function of its own, so that
+	// the cached path's loop keeps the centre and the DC in registers.
+	void DrawUncachedShadedCircle(HDC hDC, int x, int y, int nRadius, COLORREF crUpperLeft,
+		COLORREF crLowerRight)
+	{
+		VisibleBox box;
+		if (!GetVisibleBox(hDC, x, y, box))
+			return;
+		WalkVisibleSteps(nRadius, box, [&](long long sx, long long sy) {
+			ShadedCircleStep(sx, sy, [&](long long dx, long long dy, double dDirection) {
+				if (box.Contains(dx, dy))
+					::SetPixelV(hDC, (int)(x + dx), (int)(y + dy), ShadeColor(dDirection, crUpperLeft, crLowerRight));
+			});
+		});
+	}
+}
 
 void DrawShadedCircle(CDC* pDC, int x, int y, int nRadius, COLORREF crUpperLeft,
 	COLORREF crLowerRight)
 {
 	HDC hDC = pDC->m_hDC;
-	for (const ShadedPixel& px : CachedShadedCircle(nRadius, crUpperLeft, crLowerRight))
+	const std::vector<ShadedPixel>* pPixels = NULL;
+	if (CircleFitsInt(x, y, nRadius))
+		pPixels = CachedShadedCircle(nRadius, crUpperLeft, crLowerRight);
+	if (pPixels == NULL)
+	{
+		DrawUncachedShadedCircle(hDC, x, y, nRadius, crUpperLeft, crLowerRight);
+		return;
+	}
+	for (const ShadedPixel& px : *pPixels)
 		::SetPixelV(hDC, x + px.dx, y + px.dy, px.cr);
 }
 
 void DrawDottedCircle(CDC* pDC, int x, int y, int nRadius, COLORREF cr, BOOL bDotted)
 {
 	HDC hDC = pDC->m_hDC;
-	bool bDraw = true;
-	WalkCircle(nRadius, [&](int dx, int dy) {
-		if (bDraw)
+	VisibleBox box;
+	if (!GetVisibleBox(hDC, x, y, box))
+		return;
+	WalkVisibleSteps(nRadius, box, [&](long long dx, long long dy) {
+		// The walk advances on every step; a dotted circle draws every other one, from the first.
+		if (bDotted && dy % 2 != 0)
+			return;
+		const long long kPoints[8][2] = {{dx, dy}, {dy, dx}, {-dy, dx}, {-dx, dy}, {-dx, -dy}, {-dy, -dx},
+			{dy, -dx}, {dx, -dy}};
+		for (const auto& p : kPoints)
 		{
-			::SetPixelV(hDC, x + dx, y + dy, cr);
-			::SetPixelV(hDC, x + dy, y + dx, cr);
-			::SetPixelV(hDC, x - dy, y + dx, cr);
-			::SetPixelV(hDC, x - dx, y + dy, cr);
-			::SetPixelV(hDC, x - dx, y - dy, cr);
-			::SetPixelV(hDC, x - dy, y - dx, cr);
-			::SetPixelV(hDC, x + dy, y - dx, cr);
-			::SetPixelV(hDC, x + dx, y - dy, cr);
+			if (box.Contains(p[0], p[1]))
+				::SetPixelV(hDC, (int)(x + p[0]), (int)(y + p[1]), cr);
 		}
-		// The walk advances on every step; a dotted circle draws every other one.
-		if (bDotted)
-			bDraw = !bDraw;
 	});
 }

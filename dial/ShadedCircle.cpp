@@ -1,15 +1,12 @@
 #include "ShadedCircle.h"
 
-#include <math.h>
+#include <new>
 
 #include "CircleWalk.h"
 #include "ShadeColor.h"
 
 namespace
 {
-	const double kHalfPi = 1.570796327;
-	const double kPiRounded = 3.141592654;
-
 	struct CacheEntry
 	{
 		int nRadius;
@@ -20,6 +17,30 @@ namespace
 
 	// One paint draws at most six different circles; twice that keeps two looks warm.
 	const size_t kCacheEntries = 12;
+
+	// Oldest first.
+	std::vector<CacheEntry> s_entries;
+	size_t s_nBytes = 0;
+
+	size_t BytesOf(const std::vector<ShadedPixel>& pixels)
+	{
+		return pixels.capacity() * sizeof(ShadedPixel);
+	}
+
+	// No more than eight pixels a step, and the walk makes at most r / sqrt(2) + 2 steps. A
+	// negative radius makes one step, but its pixels lie as far out: it is bounded alike, so that
+	// every kept pixel offset is far from the ends of int.
+	size_t PixelsAtMost(int nRadius)
+	{
+		double dMagnitude = nRadius < 0 ? -(double)nRadius : (double)nRadius;
+		return 8 * ((size_t)(dMagnitude * 0.7072) + 2);
+	}
+
+	void DropOldest()
+	{
+		s_nBytes -= BytesOf(s_entries.front().pixels);
+		s_entries.erase(s_entries.begin());
+	}
 }
 
 void ComputeShadedCircle(int nRadius, COLORREF crUpperLeft, COLORREF crLowerRight,
@@ -27,48 +48,45 @@ void ComputeShadedCircle(int nRadius, COLORREF crUpperLeft, COLORREF crLowerRigh
 {
 	pixels.clear();
 	WalkCircle(nRadius, [&](int x, int y) {
-		double a = atan2((double)y, (double)x);
-		auto set = [&](int dx, int dy, double dDirection) {
-			pixels.push_back(ShadedPixel{dx, dy, ShadeColor(dDirection, crUpperLeft, crLowerRight)});
-		};
-		set(+x, +y, a);
-		set(+y, +x, kHalfPi - a);
-		set(-y, +x, a + kHalfPi);
-		set(-x, +y, kPiRounded - a);
-		set(-x, -y, a - kPiRounded);
-		set(-y, -x, -kHalfPi - a);
-		set(+y, -x, a - kHalfPi);
-		set(+x, -y, -a);
+		ShadedCircleStep(x, y, [&](long long dx, long long dy, double dDirection) {
+			pixels.push_back(
+				ShadedPixel{(int)dx, (int)dy, ShadeColor(dDirection, crUpperLeft, crLowerRight)});
+		});
 	});
 }
 
-const std::vector<ShadedPixel>& CachedShadedCircle(int nRadius, COLORREF crUpperLeft,
+const std::vector<ShadedPixel>* CachedShadedCircle(int nRadius, COLORREF crUpperLeft,
 	COLORREF crLowerRight)
 {
-	static std::vector<CacheEntry> s_entries;
-	static size_t s_nNext = 0;
-
-	for (CacheEntry& entry : s_entries)
+	for (const CacheEntry& entry : s_entries)
 	{
 		if (entry.nRadius == nRadius && entry.crUpperLeft == crUpperLeft &&
 			entry.crLowerRight == crLowerRight)
-			return entry.pixels;
+			return &entry.pixels;
 	}
 
-	CacheEntry* pEntry;
-	if (s_entries.size() < kCacheEntries)
+	size_t nPixels = PixelsAtMost(nRadius);
+	if (nPixels > kShadedCircleCacheBytes / 4 / sizeof(ShadedPixel))
+		return NULL;
+	try
 	{
-		s_entries.push_back(CacheEntry{});
-		pEntry = &s_entries.back();
+		std::vector<ShadedPixel> pixels;
+		pixels.reserve(nPixels);
+		ComputeShadedCircle(nRadius, crUpperLeft, crLowerRight, pixels);
+		while (!s_entries.empty() &&
+			(s_entries.size() >= kCacheEntries || s_nBytes + BytesOf(pixels) > kShadedCircleCacheBytes))
+			DropOldest();
+		s_entries.push_back(CacheEntry{nRadius, crUpperLeft, crLowerRight, std::move(pixels)});
+		s_nBytes += BytesOf(s_entries.back().pixels);
+		return &s_entries.back().pixels;
 	}
-	else
+	catch (const std::bad_alloc&)
 	{
-		pEntry = &s_entries[s_nNext];
-		s_nNext = (s_nNext + 1) % kCacheEntries;
+		return NULL;
 	}
-	pEntry->nRadius = nRadius;
-	pEntry->crUpperLeft = crUpperLeft;
-	pEntry->crLowerRight = crLowerRight;
-	ComputeShadedCircle(nRadius, crUpperLeft, crLowerRight, pEntry->pixels);
-	return pEntry->pixels;
+}
+
+size_t ShadedCircleCacheBytes()
+{
+	return s_nBytes;
 }

@@ -1,13 +1,15 @@
-// The colour rule and the pixel sets of the shaded circle (the pixels as a device context receives
-// them are tested with the control's library).
+// The colour rule, the pixel sets of the shaded circle, the walk that skips to a step, and the
+// cache (the pixels as a device context receives them are tested with the control's library).
+#include "CircleWalk.h"
 #include "ShadeColor.h"
 #include "ShadedCircle.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,59 @@ TEST(ShadedCircle, PixelSetsBySize) {
     EXPECT_TRUE(rn.count(p)) << p.first << "," << p.second;
 }
 
+// The steps of the walk as the rule makes them, one by one from the first.
+std::vector<std::pair<long long, long long>> RuleSteps(int radius) {
+  std::vector<std::pair<long long, long long>> out;
+  long long x = radius, y = 0, d = -(long long)radius;
+  do {
+    out.push_back({x, y});
+    d += 2 * y + 1;
+    ++y;
+    if (d >= 0) {
+      --x;
+      d -= 2 * x;
+    }
+  } while (y <= x);
+  return out;
+}
+
+std::vector<std::pair<long long, long long>> SkippingSteps(int radius, long long first, long long last) {
+  std::vector<std::pair<long long, long long>> out;
+  WalkCircleSteps(radius, first, last, [&](long long x, long long y) { out.push_back({x, y}); });
+  return out;
+}
+
+// Starting at any step gives the rule's steps from there, for every radius up to 300 and every
+// start and end, and for negative radii.
+TEST(CircleWalk, SkippingToAStepGivesTheRulesSteps) {
+  for (int radius = -3; radius <= 300; ++radius) {
+    auto all = RuleSteps(radius);
+    ASSERT_EQ(SkippingSteps(radius, INT64_MIN, INT64_MAX), all) << radius;
+    long long n = (long long)all.size();
+    for (long long first = -1; first <= n + 1; ++first)
+      for (long long last : {first - 1, first, first + 2, n}) {
+        std::vector<std::pair<long long, long long>> expected;
+        for (auto s : all)
+          if (s.second >= first && s.second <= last)
+            expected.push_back(s);
+        ASSERT_EQ(SkippingSteps(radius, first, last), expected) << radius << " " << first << ".." << last;
+      }
+  }
+}
+
+// The rule's steps at the start and the end of very large walks, as running the rule's loop in
+// full gives them (some 1.5 billion steps for INT_MAX): x stays at the radius while y * y is below
+// the radius, and the last step lies on or next to the diagonal.
+TEST(CircleWalk, SkippingWorksAtTheEndsOfInt) {
+  using Steps = std::vector<std::pair<long long, long long>>;
+  EXPECT_EQ(SkippingSteps(INT_MAX, 46339, 46342),
+            (Steps{{INT_MAX, 46339}, {INT_MAX, 46340}, {INT_MAX - 1, 46341}, {INT_MAX - 1, 46342}}));
+  EXPECT_EQ(SkippingSteps(INT_MAX, 1518500248, INT64_MAX), (Steps{{1518500251, 1518500248}, {1518500250, 1518500249}}));
+  EXPECT_EQ(SkippingSteps(2000000, 1414212, INT64_MAX), (Steps{{1414215, 1414212}, {1414214, 1414213}}));
+  EXPECT_EQ(SkippingSteps(INT_MIN, 0, 10), (Steps{{INT_MIN, 0}}));
+  EXPECT_TRUE(SkippingSteps(INT_MAX, 1518500250, INT64_MAX).empty());
+}
+
 // The cache hands back exactly what the rule computes, for every radius and colour pair, also
 // after it has been filled past its size and entries have been replaced.
 TEST(ShadedCircle, CachedPixelsEqualComputedPixels) {
@@ -106,18 +161,38 @@ TEST(ShadedCircle, CachedPixelsEqualComputedPixels) {
     for (int radius = -2; radius <= 70; ++radius) {
       for (const auto &pair : kPairs) {
         ComputeShadedCircle(radius, pair[0], pair[1], computed);
-        const std::vector<ShadedPixel> &cached = CachedShadedCircle(radius, pair[0], pair[1]);
-        ASSERT_EQ(cached.size(), computed.size()) << radius;
+        const std::vector<ShadedPixel> *cached = CachedShadedCircle(radius, pair[0], pair[1]);
+        ASSERT_NE(cached, nullptr);
+        ASSERT_EQ(cached->size(), computed.size()) << radius;
         for (size_t i = 0; i < computed.size(); ++i) {
-          ASSERT_EQ(cached[i].dx, computed[i].dx);
-          ASSERT_EQ(cached[i].dy, computed[i].dy);
-          ASSERT_EQ(cached[i].cr, computed[i].cr) << radius << " #" << i;
+          ASSERT_EQ((*cached)[i].dx, computed[i].dx);
+          ASSERT_EQ((*cached)[i].dy, computed[i].dy);
+          ASSERT_EQ((*cached)[i].cr, computed[i].cr) << radius << " #" << i;
         }
         // A hit right after the fill.
-        ASSERT_EQ(&CachedShadedCircle(radius, pair[0], pair[1]), &cached);
+        ASSERT_EQ(CachedShadedCircle(radius, pair[0], pair[1]), cached);
       }
     }
   }
+}
+
+// The cache holds no more than its bound in bytes, whatever is drawn: a circle of more than a
+// quarter of it is not kept at all (the caller draws it directly), smaller ones push the oldest out.
+TEST(ShadedCircle, CacheIsBoundedInBytes) {
+  for (int radius : {3000, 3500, 3800, 2900, 3100, 3700})
+    for (COLORREF cr : {kBlack, kWhite}) {
+      EXPECT_NE(CachedShadedCircle(radius, cr, RGB(1, 2, 3)), nullptr) << radius;
+      EXPECT_LE(ShadedCircleCacheBytes(), kShadedCircleCacheBytes);
+    }
+  for (int radius : {4000, 2000000, INT_MAX, -4000, -2000000, INT_MIN}) {
+    EXPECT_EQ(CachedShadedCircle(radius, kBlack, kWhite), nullptr) << radius;
+    EXPECT_LE(ShadedCircleCacheBytes(), kShadedCircleCacheBytes);
+  }
+  // Small circles still come from the cache afterwards.
+  const std::vector<ShadedPixel> *small = CachedShadedCircle(5, kBlack, kWhite);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->size(), 4u * 8u);
+  EXPECT_EQ(CachedShadedCircle(5, kBlack, kWhite), small);
 }
 
 } // namespace

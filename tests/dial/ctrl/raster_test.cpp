@@ -174,4 +174,68 @@ TEST(DottedCircleOnADC, DrawsEveryStepOrEveryOtherOneFromTheFirst)
 	EXPECT_EQ(negative.Drawn(), Mirrored({{4, 0}}, 10, 10, kDot));
 }
 
+// Circles far too large to keep, through a 21 x 21 bitmap. Within a few pixels of the axes x is
+// still the radius (it first shrinks when y * y reaches the radius), so an axis point's
+// neighbours form a straight line; on a diagonal the walk's last steps for radius 2,000,000 are
+// (1414215, 1414212) and (1414214, 1414213), and their neighbours form a diagonal line. The
+// colours are the rule's for directions a hair off 0, -pi/2, pi and pi/4 and -3pi/4.
+TEST(ShadedCircleOnADC, HugeCirclesShowTheirPixelsWhereTheBitmapIs)
+{
+	struct Case
+	{
+		int cx, cy, radius;
+		POINT origin;
+		Pixels expected;
+	};
+	Pixels rightColumn, topRow, leftColumn, lowerRight, upperLeft;
+	for (int i = 0; i < Canvas::kSize; ++i)
+	{
+		rightColumn[{10, i}] = RGB(207, 37, 149);
+		topRow[{i, 10}] = RGB(52, 172, 100);
+		// Above and at the leftmost point a - 3.141592654 is written last, below 3.141592654 - a.
+		leftColumn[{10, i}] = i <= 10 ? RGB(52, 172, 100) : RGB(53, 171, 100);
+		lowerRight[{20 - i, i}] = RGB(239, 10, 159);
+		upperLeft[{20 - i, i}] = RGB(20, 199, 90);
+	}
+	const Case kCases[] = {
+		{10 - INT_MAX, 10, INT_MAX, {0, 0}, rightColumn},
+		{10 - INT_MAX, 10, INT_MAX, {1000, 500}, rightColumn},
+		{10, INT_MAX, INT_MAX - 10, {0, 0}, topRow},
+		{10 + INT_MAX / 2, 10, INT_MAX / 2, {0, 0}, leftColumn},
+		{10 + INT_MAX / 2, 10, INT_MAX / 2, {-7, -300}, leftColumn},
+		{10 - 1414214, 10 - 1414213, 2000000, {0, 0}, lowerRight},
+		{10 + 1414214, 10 + 1414213, 2000000, {0, 0}, upperLeft},
+		// One step, (INT_MIN, 0): -x is 2^31, the left point of order 5 lands at the centre + 2^31.
+		{INT_MIN + 10, 10, INT_MIN, {0, 0}, Pixels{{{10, 10}, RGB(207, 37, 149)}}},
+		{10, 10, 4000, {0, 0}, Pixels{}},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << "radius " << c.radius << " at " << c.cx << "," << c.cy);
+		Canvas canvas(c.origin);
+		DrawShadedCircle(&canvas.dc, c.cx + c.origin.x, c.cy + c.origin.y, c.radius, kFirst, kSecond);
+		EXPECT_EQ(canvas.Drawn(), c.expected);
+	}
+}
+
+TEST(DottedCircleOnADC, HugeCirclesShowTheirDotsWhereTheBitmapIs)
+{
+	// Radius 1,000,000: x stays the radius up to y = 999, so the right edge is a column of which
+	// the steps with even y are drawn: rows 10 - y and 10 + y for y = 0, 2, ..., 10.
+	const COLORREF kDot = RGB(1, 2, 3);
+	Pixels column;
+	for (int i = 0; i < Canvas::kSize; i += 2)
+		column[{10, i}] = kDot;
+	Canvas canvas;
+	DrawDottedCircle(&canvas.dc, 10 - 1000000, 10, 1000000, kDot, TRUE);
+	EXPECT_EQ(canvas.Drawn(), column);
+
+	Canvas top;
+	DrawDottedCircle(&top.dc, 10, INT_MAX, INT_MAX - 10, kDot, FALSE);
+	Pixels row;
+	for (int i = 0; i < Canvas::kSize; ++i)
+		row[{i, 10}] = kDot;
+	EXPECT_EQ(top.Drawn(), row);
+}
+
 } // namespace
