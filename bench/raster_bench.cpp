@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "DialMapping.h"
 #include "ShadeColor.h"
 #include "ShadedCircle.h"
 #include "alloc_count.h"
@@ -52,6 +53,20 @@ void BM_ShadedCirclePixels(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_ShadedCirclePixels)->Name("ShadedCircleSetPixelV")->Arg(8)->Arg(32)->Arg(128);
+
+// A pointer position mapped to a dial position, with the zero angle at 0 and at INT_MAX: the
+// direction is brought into one turn by one remainder, however many turns the zero angle is.
+void BM_PositionFromPoint(benchmark::State &state) {
+  int zero = int(state.range(0));
+  POINT pt{78, 21};
+  LONGLONG pos = 0;
+  for (auto _ : state) {
+    DialPositionFromPoint(pt, 0, 359, zero, false, POINT{50, 50}, pos);
+    benchmark::DoNotOptimize(pos);
+    pt.x ^= 1;
+  }
+}
+BENCHMARK(BM_PositionFromPoint)->Name("PositionFromPoint/zero")->Arg(0)->Arg(2147483647);
 
 // Every GDI call of a ring-look dial paint with a label, on memory DCs: the platform's share of a
 // paint without the window manager and the framework.

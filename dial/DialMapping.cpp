@@ -66,11 +66,7 @@ BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bR
 			dPhi += 180.0;
 	}
 
-	dPhi -= nZeroAngle;
-	while (dPhi < 0)
-		dPhi += 360.0;
-	while (dPhi >= 360.0)
-		dPhi -= 360.0;
+	dPhi = DialNormalizeDegrees(dPhi - nZeroAngle);
 
 	nNewPos = nMin - (LONGLONG)((nSpan * dPhi) * kMinusOneOver360);
 	return TRUE;
@@ -98,6 +94,20 @@ int DialPaintRadius(int nRadius)
 	if (nRadius > kLimit)
 		return kLimit;
 	return nRadius;
+}
+
+double DialNormalizeDegrees(double dDegrees)
+{
+	if (dDegrees >= 0 && dDegrees < 360.0)
+		return dDegrees;
+	// fmod is exact. So is every step of the loop, but the last addition that lifts a negative
+	// value from [-360, 0) to [0, 360], which rounds; here that is the same addition.
+	double d = fmod(dDegrees, 360.0);
+	if (d < 0)
+		d += 360.0;
+	if (d >= 360.0)
+		d -= 360.0;
+	return d == 0 ? 0.0 : d; // no -0 where the loop never made one
 }
 
 int DialWrapStep(int nPos, LONGLONG nDelta, bool bDown, int nMin, int nMax)

@@ -32,6 +32,11 @@ int DialTrackRadius(int nSide, int nThumbRadius);
 // a radius, the thumb's distance and box) stays inside int for any client size.
 int DialPaintRadius(int nRadius);
 
+// A direction in degrees brought into [0, 360) with one remainder: the same value as adding 360
+// while it is below 0 and then subtracting 360 while it is 360 or more, however many turns away
+// it starts.
+double DialNormalizeDegrees(double dDegrees);
+
 // One key step from nPos: a step down (nDelta subtracted) wraps past nMin by adding whole spans,
 // a step up (nDelta added) wraps past nMax by subtracting them. The result is clamped to what a
 // 32-bit position holds; a range without positions does not wrap.

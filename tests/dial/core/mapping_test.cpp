@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -157,6 +158,68 @@ TEST(DialMapping, RangeWithoutPositionsIsRefusedNotDividedBy) {
   EXPECT_FALSE(DialPositionFromPoint({91, 50}, 4, 3, 0, false, {50, 50}, pos));
   EXPECT_EQ(pos, 123);
   EXPECT_EQ(DialWrapStep(3, 1, true, 4, 3), 2);
+}
+
+// A direction is brought into [0, 360) as the rule's loops would (add 360 while below 0, then
+// subtract 360 while 360 or more); the values are what those loops give, run step by step.
+TEST(DialMapping, DegreesNormaliseAsTheLoopsWould)
+{
+  const double kCases[][2] = {
+      {90.0, 90.0},
+      {-0.5, 359.5},
+      {-360.0, 0.0},
+      {720.0, 0.0},
+      {-1e-300, 0.0}, // lifted to 360 by rounding, then brought down
+      {-5.684341886080802e-14, 359.99999999999994},
+      {-2147483647.25, 232.75},
+      {2147483647.75, 127.75},
+      {43.994913994745815 - 2147483647, 276.9949140548706},
+  };
+  for (const auto &c : kCases)
+    EXPECT_EQ(DialNormalizeDegrees(c[0]), c[1]) << c[0];
+  EXPECT_FALSE(std::signbit(DialNormalizeDegrees(-720.0)));
+}
+
+// Zero angles whole turns apart select the same positions, up to the ends of int; INT_MAX is
+// 5965232 turns and 127 degrees, INT_MIN 5965233 turns short of 232 degrees. The expected
+// positions are the rule's, its loops run turn by turn.
+TEST(DialMapping, PointToPositionForZeroAnglesManyTurnsAway)
+{
+  struct Case {
+    int min, max;
+    bool reversed;
+    POINT pt;
+    int zero;
+    LONGLONG expected;
+  };
+  const Case kCases[] = {
+      {0, 359, false, {78, 21}, 90, 313},
+      {0, 359, false, {78, 21}, 90 + 360, 313},
+      {0, 359, false, {78, 21}, 90 - 360, 313},
+      {0, 359, false, {78, 21}, 90 + 5965231 * 360, 313},
+      {0, 359, false, {78, 21}, 90 - 5965232 * 360, 313},
+      {0, 359, false, {78, 21}, 127, 276},
+      {0, 359, false, {78, 21}, INT_MAX, 276},
+      {0, 359, false, {78, 21}, INT_MAX - 1, 277},
+      {0, 359, false, {78, 21}, 232, 171},
+      {0, 359, false, {78, 21}, INT_MIN, 171},
+      {0, 359, false, {78, 21}, INT_MIN + 1, 170},
+      {-179, 180, true, {50, 9}, 90 + 5965231 * 360, 91},
+      {-179, 180, true, {50, 9}, INT_MAX, 54},
+      {-179, 180, true, {50, 9}, INT_MIN, -51},
+      {875, 1080, false, {9, 50}, 180 - 5965232 * 360, 926},
+      {875, 1080, false, {9, 50}, INT_MAX, 956},
+      {875, 1080, false, {9, 50}, INT_MIN + 1, 896},
+      {0, 359, true, {91, 49}, 90 + 5965231 * 360, 181},
+      {0, 359, true, {91, 49}, INT_MAX - 1, 145},
+      {0, 359, true, {91, 49}, INT_MIN, 39},
+  };
+  const POINT centre{50, 50};
+  for (const Case &c : kCases) {
+    LONGLONG pos = INT64_MIN;
+    ASSERT_TRUE(DialPositionFromPoint(c.pt, c.min, c.max, c.zero, c.reversed, centre, pos));
+    EXPECT_EQ(pos, c.expected) << c.min << ".." << c.max << " Z " << c.zero << " pt " << c.pt.x << "," << c.pt.y;
+  }
 }
 
 TEST(DialMapping, WrapStepHandlesStepsOfManySpansAndThe32BitEnds) {
