@@ -88,7 +88,7 @@ int DialTrackRadius(int nSide, int nThumbRadius)
 
 int DialPaintRadius(int nRadius)
 {
-	const int kLimit = 1 << 28;
+	const int kLimit = 32767;
 	if (nRadius < -kLimit)
 		return -kLimit;
 	if (nRadius > kLimit)

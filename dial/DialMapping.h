@@ -27,9 +27,10 @@ int DialClampToInt(LONGLONG n);
 // nearest int when the thumb radius is so far from sane that int cannot hold the result.
 int DialTrackRadius(int nSide, int nThumbRadius);
 
-// A track or thumb radius as painting uses it: unchanged up to 2^28 pixels either way, beyond
-// that the nearest of those, so that the paint's arithmetic on radius and centre (four fifths of
-// a radius, the thumb's distance and box) stays inside int for any client size.
+// A track or thumb radius as painting uses it: unchanged up to 32767 pixels either way, beyond
+// that the nearest of those. Ellipses past 16-bit coordinates are refused by some platforms and
+// take seconds to walk on others, and the paint's arithmetic on radius and centre (four fifths of
+// a radius, the thumb's distance and box) then stays inside int for any client size.
 int DialPaintRadius(int nRadius);
 
 // A direction in degrees brought into [0, 360) with one remainder: the same value as adding 360

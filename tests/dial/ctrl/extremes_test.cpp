@@ -75,7 +75,7 @@ TEST(KolvaneCtrlExtremes, PaintsWithAnyThumbRadiusAndKeepsTheCacheSmall)
 	a.dial.SetLabelFormat("");
 	::SetFocus(a.w.trackbar);
 	size_t heapBefore = HeapInUse();
-	const int kRadii[] = {2000000, -2000000, INT_MAX, INT_MIN, INT_MAX / 5 * 4, 536870912, -536870912};
+	const int kRadii[] = {2000000, -2000000, INT_MAX, INT_MIN, 32768, -40000};
 	for (bool rotary : {false, true})
 		for (int t : kRadii)
 		{
