@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,16 +182,36 @@ TEST(GdiObjects, DeletingASelectedObjectSucceedsAndTakesEffectWhenItIsDeselected
 	::ReleaseDC(NULL, hScreen);
 }
 
+// The trackbar's parent records every scroll or notification message it is sent; posted ones are
+// taken from the queue. The dial sets positions and ranges itself and tells its parent on its own.
+std::vector<UINT> g_sentToParent;
+
+LRESULT CALLBACK RecordingParentProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+	if (msg == WM_HSCROLL || msg == WM_VSCROLL || msg == WM_NOTIFY || msg == WM_COMMAND)
+		g_sentToParent.push_back(msg);
+	return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
 class TrackbarWindow : public ::testing::Test
 {
 protected:
 	void SetUp() override
 	{
 		::InitCommonControls();
-		hParent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, NULL, NULL, NULL, NULL);
+		static bool registered = false;
+		if (!registered)
+		{
+			WNDCLASSA wc{};
+			wc.lpfnWndProc = &RecordingParentProc;
+			wc.lpszClassName = "TrackbarTestParent";
+			registered = ::RegisterClassA(&wc) != 0;
+		}
+		hParent = ::CreateWindowExA(0, "TrackbarTestParent", "", WS_POPUP, 0, 0, 200, 200, NULL, NULL, NULL, NULL);
 		hTrackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, hParent,
 			(HMENU)1002, NULL, NULL);
 		ASSERT_NE(hTrackbar, (HWND)NULL);
+		g_sentToParent.clear();
 	}
 	void TearDown() override
 	{
@@ -200,12 +222,21 @@ protected:
 	}
 	LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return ::SendMessageA(hTrackbar, msg, wParam, lParam); }
 	int Pos() { return (int)Send(TBM_GETPOS, 0, 0); }
-	int ScrollsQueued()
+	void SetRange(int min, int max)
 	{
-		int n = 0;
+		Send(TBM_SETRANGEMIN, FALSE, min);
+		Send(TBM_SETRANGEMAX, TRUE, max);
+	}
+	// What the parent heard, sent or posted, since the last call.
+	size_t ParentHeard()
+	{
+		size_t n = g_sentToParent.size();
+		g_sentToParent.clear();
 		MSG msg;
-		while (::PeekMessageA(&msg, hParent, WM_HSCROLL, WM_HSCROLL, PM_REMOVE))
-			++n;
+		while (::PeekMessageA(&msg, hParent, 0, 0, PM_REMOVE))
+			if (msg.message == WM_HSCROLL || msg.message == WM_VSCROLL || msg.message == WM_NOTIFY ||
+				msg.message == WM_COMMAND)
+				++n;
 		return n;
 	}
 	HWND hParent = NULL;
@@ -218,22 +249,63 @@ TEST_F(TrackbarWindow, KeepsWhatTheDialStoresInIt)
 	Send(TBM_SETRANGEMAX, TRUE, 5);
 	EXPECT_EQ(Send(TBM_GETRANGEMIN, 0, 0), 10); // stored as given
 	EXPECT_EQ(Send(TBM_GETRANGEMAX, 0, 0), 5);
-	Send(TBM_SETRANGEMIN, FALSE, 0);
-	Send(TBM_SETRANGEMAX, TRUE, 359);
-	const int kClamps[][2] = {{500, 359}, {-5, 0}, {200, 200}};
-	for (const auto& c : kClamps)
-	{
-		Send(TBM_SETPOS, TRUE, c[0]);
-		EXPECT_EQ(Pos(), c[1]) << c[0];
-	}
 	Send(TBM_SETLINESIZE, 0, 0);
 	EXPECT_EQ(Send(TBM_GETLINESIZE, 0, 0), 0);
 	Send(TBM_SETPAGESIZE, 0, -3);
 	EXPECT_EQ(Send(TBM_GETPAGESIZE, 0, 0), -3);
+	Send(TBM_SETLINESIZE, 0, 1);
+	Send(TBM_SETPAGESIZE, 0, 10);
+	EXPECT_EQ(Send(TBM_GETLINESIZE, 0, 0), 1);
+	EXPECT_EQ(Send(TBM_GETPAGESIZE, 0, 0), 10);
 	Send(TBM_SETPOS, TRUE, 100);
 	Send(TBM_SETRANGE, TRUE, MAKELPARAM(200, 300));
 	EXPECT_EQ(Pos(), 200); // moved to the nearer end
-	EXPECT_EQ(ScrollsQueued(), 0); // and nobody was told
+	EXPECT_EQ(ParentHeard(), 0u); // and nobody was told
+}
+
+// TBM_SETPOS clamps into the range, ends included, with 32-bit positions; nothing is sent or
+// posted to the parent, whether or not the position moves.
+TEST_F(TrackbarWindow, SetPosClampsIntoRangeAndTellsNobody)
+{
+	const struct
+	{
+		int min, max, pos, expected;
+	} kCases[] = {
+		{0, 359, 500, 359}, {0, 359, -5, 0}, {0, 359, 200, 200}, {0, 359, 359, 359}, {0, 359, 360, 359},
+		{-179, 180, -180, -179}, {-179, 180, 181, 180}, {-179, 180, -179, -179}, {875, 1080, 0, 875},
+		{875, 1080, 948, 948}, {-100000, 100000, 99999, 99999}, {-100000, 100000, -123456, -100000},
+		{INT_MIN, INT_MAX, INT_MIN, INT_MIN}, {INT_MIN, INT_MAX, INT_MAX, INT_MAX}, {7, 7, 0, 7},
+	};
+	for (const auto& c : kCases)
+	{
+		SetRange(c.min, c.max);
+		Send(TBM_SETPOS, TRUE, c.pos);
+		EXPECT_EQ(Pos(), c.expected) << c.min << ".." << c.max << " set " << c.pos;
+		Send(TBM_SETPOS, FALSE, c.pos);
+		EXPECT_EQ(Pos(), c.expected) << c.min << ".." << c.max << " set " << c.pos << " without redraw";
+	}
+	EXPECT_EQ(ParentHeard(), 0u);
+}
+
+// Either end set on its own moves a position outside the new range to that end, and tells nobody.
+TEST_F(TrackbarWindow, NewRangeEndsMoveThePositionInside)
+{
+	const struct
+	{
+		UINT msg;
+		int end, expected;
+	} kCases[] = {
+		{TBM_SETRANGEMAX, 300, 300}, {TBM_SETRANGEMAX, 359, 300}, {TBM_SETRANGEMIN, 320, 320},
+		{TBM_SETRANGEMIN, -100000, 320}, {TBM_SETRANGEMAX, -1000, -1000}, {TBM_SETRANGEMIN, -1000, -1000},
+	};
+	SetRange(0, 359);
+	Send(TBM_SETPOS, TRUE, 340);
+	for (const auto& c : kCases)
+	{
+		Send(c.msg, FALSE, c.end);
+		EXPECT_EQ(Pos(), c.expected) << (c.msg == TBM_SETRANGEMAX ? "max " : "min ") << c.end;
+	}
+	EXPECT_EQ(ParentHeard(), 0u);
 }
 
 TEST_F(TrackbarWindow, WheelMovesThePosition)
