@@ -54,25 +54,18 @@ namespace
 			first = 0, last = std::max(-lo, hi);
 	}
 
-	// The steps of the walk that can set a pixel inside the box. Every point of step (x, y) has
-	// y as the magnitude of one of its coordinates, so only the steps whose y is the magnitude of
-	// a column or of a row of the box can: at most as many as the box is wide and high, however
-	// large the circle.
+	// The steps of the walk that can set a pixel inside the box: no more than the box is wide or
+	// high, however large the circle. A step (x, y), y <= x, sets (+-x, +-y) and
+	// (+-y, +-x); for one of them to lie in the box, y and x must be magnitudes of its columns
+	// and rows, or of its rows and columns. So y is at least the smaller of the two least
+	// magnitudes and, being no more than x, at most the smaller of the two greatest.
 	template <class Step>
 	void WalkVisibleSteps(int nRadius, const VisibleBox& box, Step step)
 	{
 		long long a0, a1, b0, b1;
 		MagnitudesOf(box.x0, box.x1, a0, a1);
 		MagnitudesOf(box.y0, box.y1, b0, b1);
-		if (a0 > b0)
-			std::swap(a0, b0), std::swap(a1, b1);
-		if (b0 <= a1 + 1)
-		{
-			WalkCircleSteps(nRadius, a0, std::max(a1, b1), step);
-			return;
-		}
-		WalkCircleSteps(nRadius, a0, a1, step);
-		WalkCircleSteps(nRadius, b0, b1, step);
+		WalkCircleSteps(nRadius, std::min(a0, b0), std::min(a1, b1), step);
 	}
 
 	// A circle too large to keep, or reaching past the ends of int: each pixel is worked out as
