@@ -204,6 +204,11 @@ TEST(KolvaneCtrlMapping, PointToPositionAtTheControl)
 		{875, 1080, 180, false, {9, 50}, 926},
 		{875, 1080, 180, false, {50, 9}, 978},
 		{7, 7, 33, true, {3, 80}, 7},
+		// A hair short of a full turn: the range's maximum.
+		{0, 359, 0, false, {49, -50}, 359},
+		{0, 359, 0, true, {51, -50}, 359},
+		{-179, 180, 90, true, {-1000, 49}, 180},
+		{875, 1080, 180, false, {51, 1000}, 1080},
 	};
 	AttachedDial<> a;
 	for (const Case& c : kCases)
