@@ -218,6 +218,22 @@ TEST(ShadedCircleOnADC, HugeCirclesShowTheirPixelsWhereTheBitmapIs)
 	}
 }
 
+// Small circles whose centre lies at the ends of int: their pixels past int do not exist, and
+// nothing wraps round into the bitmap (nor overflows, under the sanitizers).
+TEST(ShadedCircleOnADC, CentresAtTheEndsOfIntSetNothingElsewhere)
+{
+	for (POINT at : {POINT{INT_MAX - 2, 10}, POINT{INT_MIN + 2, 10}, POINT{10, INT_MAX}, POINT{10, INT_MIN}})
+	{
+		SCOPED_TRACE(testing::Message() << "centre " << at.x << "," << at.y);
+		Canvas shaded;
+		DrawShadedCircle(&shaded.dc, at.x, at.y, 6, kFirst, kSecond);
+		EXPECT_TRUE(shaded.Drawn().empty());
+		Canvas dotted;
+		DrawDottedCircle(&dotted.dc, at.x, at.y, 6, RGB(1, 2, 3), TRUE);
+		EXPECT_TRUE(dotted.Drawn().empty());
+	}
+}
+
 TEST(DottedCircleOnADC, HugeCirclesShowTheirDotsWhereTheBitmapIs)
 {
 	// Radius 1,000,000: x stays the radius up to y = 999, so the right edge is a column of which
