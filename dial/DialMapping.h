@@ -28,9 +28,9 @@ int DialClampToInt(LONGLONG n);
 int DialTrackRadius(int nSide, int nThumbRadius);
 
 // A track or thumb radius as painting uses it: unchanged up to 32767 pixels either way, beyond
-// that the nearest of those. Ellipses past 16-bit coordinates are refused by some platforms and
-// take seconds to walk on others, and the paint's arithmetic on radius and centre (four fifths of
-// a radius, the thumb's distance and box) then stays inside int for any client size.
+// that the nearest of those. Ellipses wider than 16-bit coordinates reach are refused by some
+// platforms and walked row by row, for seconds, by others; and the paint's arithmetic on radius
+// and centre (four fifths of a radius, the thumb's distance and box) stays inside int.
 int DialPaintRadius(int nRadius);
 
 // A direction in degrees brought into [0, 360) with one remainder: the same value as adding 360
