@@ -1,6 +1,7 @@
 // kolvane-open-about: run beside KolvaneCtrlDemo.exe on Windows (or Wine). Waits for the main
 // dialog, chooses the about entry of its system menu, and waits for the about box with its link.
-// Exits 0 when the box shows the link with its target as text, 1 otherwise.
+// Exits 0 when the box shows the link with its target as text and both dialogs stand where the
+// framework centres them (the main one on the work area, the box on the main one), 1 otherwise.
 #include <windows.h>
 
 #include <cstdio>
@@ -26,6 +27,15 @@ BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
 		return FALSE;
 	}
 	return TRUE;
+}
+
+// Whether the centres of two rectangles lie within a pixel of each other: centring halves an odd
+// difference of sizes one way or the other.
+bool CentredOn(const RECT& inner, const RECT& outer)
+{
+	long dx = (inner.left + inner.right) - (outer.left + outer.right);
+	long dy = (inner.top + inner.bottom) - (outer.top + outer.bottom);
+	return dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2;
 }
 
 template <class F>
@@ -62,5 +72,16 @@ int main()
 	std::printf("open-about: link \"%s\", %ld x %ld\n", text, r.right, r.bottom);
 	bool ok = std::strcmp(text, "https://kolvane.example.org/ctrldemo") == 0 && ::IsWindowVisible(hLink) &&
 			  r.right > 0 && r.bottom > 0;
-	return ok ? 0 : 1;
+
+	RECT rcWork, rcMain, rcAbout;
+	::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+	::GetWindowRect(hMain, &rcMain);
+	::GetWindowRect(s.found, &rcAbout);
+	bool placed = CentredOn(rcMain, rcWork) && CentredOn(rcAbout, rcMain);
+	std::printf("open-about: main dialog (%ld,%ld)-(%ld,%ld) in the work area (%ld,%ld)-(%ld,%ld), "
+				"about box (%ld,%ld)-(%ld,%ld): %s\n",
+		rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, rcWork.left, rcWork.top, rcWork.right,
+		rcWork.bottom, rcAbout.left, rcAbout.top, rcAbout.right, rcAbout.bottom,
+		placed ? "both centred" : "NOT CENTRED");
+	return ok && placed ? 0 : 1;
 }
