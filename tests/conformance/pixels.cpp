@@ -284,6 +284,21 @@ int main()
 		::DeleteObject(colour);
 	}
 
+	// Rectangles turned round in one direction only, and PatBlt with one negative extent.
+	Case("fill/inverted-one-way");
+	{
+		Canvas c;
+		RECT rows{2, 4, 6, 2};
+		Fact("FillRect bottom above top", (long)::FillRect(c.dc, &rows, black));
+		RECT cols{12, 6, 9, 8};
+		Fact("FillRect right left of left", (long)::FillRect(c.dc, &cols, black));
+		::SelectObject(c.dc, red);
+		Fact("PatBlt negative width", Bool(::PatBlt(c.dc, 4, 10, -3, 2, PATCOPY)));
+		Fact("PatBlt negative height", Bool(::PatBlt(c.dc, 10, 13, 3, -2, PATCOPY)));
+		Fact("PatBlt zero width", Bool(::PatBlt(c.dc, 14, 10, 0, 3, PATCOPY)));
+		c.Log("pixels");
+	}
+
 	::DeleteObject(red);
 	::DeleteObject(bluePen);
 	return Finish();

@@ -8,10 +8,11 @@ using namespace w32::gdi;
 
 namespace {
 
-// Normalises a rectangle given by origin and (possibly negative) extents.
+// Normalises a rectangle given by origin and (possibly negative) extents. A negative extent
+// reaches back from the origin and keeps it: x 12, width -3 covers columns 10 to 12.
 RECT FromExtent(int64_t x, int64_t y, int64_t w, int64_t h) {
-  if (w < 0) x += w, w = -w;
-  if (h < 0) y += h, h = -h;
+  if (w < 0) x += w + 1, w = -w;
+  if (h < 0) y += h + 1, h = -h;
   return RECT{ClampLong(x), ClampLong(y), ClampLong(x + w), ClampLong(y + h)};
 }
 

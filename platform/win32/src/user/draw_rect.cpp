@@ -2,7 +2,10 @@
 #include "w32/gdi_internal.h"
 #include "windows.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -15,10 +18,16 @@ HBRUSH ResolveBrush(HBRUSH hbr) {
   return hbr;
 }
 
+// An extent as PatBlt takes it; rectangles wider than an int can say are cut to it.
+int Extent(LONG from, LONG to) {
+  int64_t d = int64_t(to) - from;
+  return int(std::clamp<int64_t>(d, INT_MIN, INT_MAX));
+}
+
 BOOL PatchWith(HDC hdc, HBRUSH hbr, const RECT &r) {
   HGDIOBJ prev = SelectObject(hdc, hbr);
   if (!prev) return FALSE;
-  PatBlt(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATCOPY);
+  PatBlt(hdc, r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom), PATCOPY);
   SelectObject(hdc, prev);
   return TRUE;
 }
@@ -27,11 +36,12 @@ BOOL PatchWith(HDC hdc, HBRUSH hbr, const RECT &r) {
 
 extern "C" {
 
-// Fills left..right-1 by top..bottom-1; an empty or inverted rectangle paints nothing.
+// Fills left..right-1 by top..bottom-1 as PatBlt with the rectangle's width and height: an
+// inverted rectangle (12,12)-(9,9) fills columns and rows 10 to 12, an empty one nothing.
 int WINAPI FillRect(HDC hDC, CONST RECT *lprc, HBRUSH hbr) {
   hbr = ResolveBrush(hbr);
   if (!lprc) return FALSE;
-  if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
+  if (lprc->right == lprc->left || lprc->bottom == lprc->top) return TRUE;
   return PatchWith(hDC, hbr, *lprc);
 }
 

@@ -140,7 +140,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
       if (clip) {
         line.left = std::max(line.left, r.left);
         line.right = std::min(line.right, r.right);
-        if (line.top < r.top || line.bottom > r.bottom) continue;
+        if (line.top < r.top || line.bottom > r.bottom || line.right <= line.left) continue;
       }
       FillRect(hdc, &line, ink);
     }

@@ -24,9 +24,10 @@ Frame FrameFor(DWORD style, DWORD exStyle, const WindowClass *cls) {
   return f;
 }
 
+// A frame too small for a part leaves that part out (FillRect would fill an inverted box).
 void Fill(HDC dc, int l, int t, int r, int b, int color) {
   RECT rc{l, t, r, b};
-  FillRect(dc, &rc, GetSysColorBrush(color));
+  if (r > l && b > t) FillRect(dc, &rc, GetSysColorBrush(color));
 }
 
 // Two-tone raised edge: `tl` on top and left, `br` on bottom and right, one pixel wide.
@@ -141,7 +142,7 @@ void PaintFrame(HWND hwnd) {
   if (f.caption) {
     bool active = w->ncActive;
     RECT cap{f.border, f.border, width - f.border, f.border + f.caption};
-    FillRect(dc, &cap, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    Fill(dc, cap.left, cap.top, cap.right, cap.bottom, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     int textLeft = cap.left + 2;
     if (w->style & WS_SYSMENU) {
       HICON icon = HICON(SendMessageA(hwnd, WM_GETICON, ICON_SMALL, 0));

@@ -90,12 +90,33 @@ TEST(Fills, PatBltRasterOperations) {
     Canvas c(3, 3, k.dst);
     Selected br(c.dc, CreateSolidBrush(k.brush));
     EXPECT_TRUE(PatBlt(c.dc, 2, 2, -2, -2, k.rop)); // negative extents reach back from the corner
-    EXPECT_EQ(c.At(0, 0), k.expected) << std::hex << k.rop;
+    EXPECT_EQ(c.At(0, 0), k.dst) << std::hex << k.rop;
     EXPECT_EQ(c.At(1, 1), k.expected) << std::hex << k.rop;
-    EXPECT_EQ(c.At(2, 2), k.dst) << std::hex << k.rop;
+    EXPECT_EQ(c.At(2, 2), k.expected) << std::hex << k.rop;
   }
   Canvas c(2, 2);
   EXPECT_FALSE(PatBlt(c.dc, 0, 0, 2, 2, SRCCOPY)); // needs a source
+}
+
+// A negative width covers x + w + 1 to x, a negative height y + h + 1 to y.
+TEST(Fills, PatBltNegativeExtentsKeepTheirCorner) {
+  struct Case {
+    int x, y, w, h;
+    std::vector<std::string> picture;
+  };
+  const Case cases[] = {
+      {3, 2, -2, -2, {".....", "..##.", "..##.", "....."}},
+      {1, 0, 3, -1, {".###.", ".....", ".....", "....."}},
+      {4, 3, -1, 1, {".....", ".....", ".....", "....#"}},
+      {0, 1, -2, 2, {".....", "#....", "#....", "....."}}, // column -1 is off the bitmap
+      {2, 2, 0, -2, {".....", ".....", ".....", "....."}},
+  };
+  for (const Case &k : cases) {
+    Canvas c(5, 4);
+    Selected br(c.dc, CreateSolidBrush(kRed));
+    EXPECT_TRUE(PatBlt(c.dc, k.x, k.y, k.w, k.h, PATCOPY));
+    EXPECT_EQ(c.Picture(RECT{0, 0, 5, 4}, kRed), k.picture) << k.x << "," << k.y << " " << k.w << " x " << k.h;
+  }
 }
 
 TEST(Fills, ExtTextOutOpaqueFillsItsRectangleInBackgroundColour) {

@@ -18,11 +18,29 @@ TEST(UserRects, FillAndFrameWithBrushesAndColourIndices) {
   EXPECT_TRUE(FillRect(c.dc, &inner, (HBRUSH)(COLOR_BTNFACE + 1)));
   EXPECT_EQ(c.At(2, 2), GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(c.At(3, 2), GetSysColor(COLOR_BTNFACE));
-  const std::vector<COLORREF> before = c.Pixels();
-  RECT inverted{4, 4, 1, 1};
-  EXPECT_TRUE(FillRect(c.dc, &inverted, red)); // paints nothing
-  EXPECT_EQ(c.Pixels(), before);
   DeleteObject(red);
+}
+
+// FillRect hands the rectangle's width and height to PatBlt as they are, so a rectangle given
+// right to left or bottom up covers from right + 1 to left and from bottom + 1 to top.
+TEST(UserRects, InvertedRectangleFillsAsPatBltWithANegativeSize) {
+  struct Case {
+    RECT r;
+    std::vector<std::string> picture;
+  };
+  const Case cases[] = {
+      {{4, 4, 1, 1}, {"......", "......", "..###.", "..###.", "..###."}},
+      {{1, 3, 5, 1}, {"......", "......", ".####.", ".####.", "......"}},
+      {{3, 0, 2, 2}, {"...#..", "...#..", "......", "......", "......"}},
+      {{3, 3, 3, 1}, {"......", "......", "......", "......", "......"}},
+  };
+  for (const Case &k : cases) {
+    Canvas c(6, 5);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    EXPECT_TRUE(FillRect(c.dc, &k.r, red));
+    EXPECT_EQ(c.Picture(RECT{0, 0, 6, 5}, RGB(255, 0, 0)), k.picture) << RectText(k.r);
+    DeleteObject(red);
+  }
 }
 
 TEST(UserRects, SysColorBrushesBehaveAsStockObjects) {
