@@ -299,6 +299,26 @@ int main()
 		c.Log("pixels");
 	}
 
+	// Boxes too small for a frame and an inside, with a pen and a brush.
+	Case("shape/rectangle-small");
+	{
+		Canvas c;
+		::SelectObject(c.dc, red);
+		::SelectObject(c.dc, bluePen);
+		const struct
+		{
+			RECT box;
+			const char *name;
+		} kBoxes[] = {{{1, 1, 2, 2}, "1 x 1"}, {{3, 1, 5, 3}, "2 x 2"}, {{6, 1, 7, 5}, "1 x 4"},
+		              {{8, 1, 12, 2}, "4 x 1"}, {{13, 1, 15, 2}, "2 x 1"}, {{1, 7, 4, 10}, "3 x 3"},
+		              {{7, 8, 6, 7}, "1 x 1 given right to left and bottom up"}};
+		for (const auto &k : kBoxes)
+			Fact(std::string("Rectangle ") + k.name,
+			     Bool(::Rectangle(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom)));
+		::SelectObject(c.dc, ::GetStockObject(BLACK_PEN));
+		c.Log("pixels");
+	}
+
 	::DeleteObject(red);
 	::DeleteObject(bluePen);
 	return Finish();

@@ -85,7 +85,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 // The pen frames the box inside its edges and the brush fills within the frame; without a pen
-// the box loses its last column and row, as on the real platform.
+// the box loses its last column and row, as on the real platform. A thin pen's frame of a 1 x 1
+// box joins four corners at one point and draws nothing.
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   Dc *dc = GetDc(hdc);
   if (!dc) return FALSE;
@@ -99,6 +100,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   }
   if (IsEmpty(box)) return TRUE;
   LONG w = p.penWidth;
+  if (w <= 1 && box.right - box.left == 1 && box.bottom - box.top == 1) return TRUE;
   RECT inner{box.left + w, box.top + w, box.right - w, box.bottom - w};
   if (p.brush && !IsEmpty(inner)) FillRectLogical(*dc, inner, p.brushPx);
   if (IsEmpty(inner)) {

@@ -279,6 +279,34 @@ TEST(Shapes, RectangleFramesWithPenAndFillsWithBrush) {
   EXPECT_EQ(c.InkBox(kWhite).right, 0);
 }
 
+// A thin pen frames every box but a 1 x 1 one, which it leaves blank; the brush fills inside.
+TEST(Shapes, RectangleOfBoxesTooSmallForAnInside) {
+  struct Case {
+    RECT box;
+    std::vector<std::string> picture; // 'p' pen, 'b' brush
+  };
+  const Case cases[] = {
+      {{1, 1, 2, 2}, {"....", "....", "....", "...."}},
+      {{2, 1, 1, 0}, {"....", "....", "....", "...."}}, // the same box given the other way round
+      {{1, 1, 3, 3}, {"....", ".pp.", ".pp.", "...."}},
+      {{1, 0, 2, 4}, {".p..", ".p..", ".p..", ".p.."}},
+      {{0, 2, 3, 3}, {"....", "....", "ppp.", "...."}},
+      {{0, 0, 3, 3}, {"ppp.", "pbp.", "ppp.", "...."}},
+  };
+  for (const Case &k : cases) {
+    Canvas c(4, 4);
+    Selected pen(c.dc, CreatePen(PS_SOLID, 1, kRed));
+    Selected br(c.dc, CreateSolidBrush(kBlue));
+    EXPECT_TRUE(Rectangle(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom));
+    std::vector<std::string> got = c.Picture(RECT{0, 0, 4, 4}, kRed, 'p');
+    std::vector<std::string> brush = c.Picture(RECT{0, 0, 4, 4}, kBlue, 'b');
+    for (size_t y = 0; y < got.size(); ++y)
+      for (size_t x = 0; x < got[y].size(); ++x)
+        if (brush[y][x] == 'b') got[y][x] = 'b';
+    EXPECT_EQ(got, k.picture) << RectText(k.box);
+  }
+}
+
 TEST(FillRegion, UsesLogicalCoordinatesAndTheBrush) {
   Canvas c(6, 3);
   SetWindowOrgEx(c.dc, 10, 0, nullptr);
