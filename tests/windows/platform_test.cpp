@@ -1,6 +1,6 @@
 // What the system relies on from the platform, with the answers the real one gives (as Wine runs
-// it), checked on both. Cases where the stand-in still answers otherwise are skipped there, each
-// saying how it differs.
+// it), checked on both. Cases where the stand-in answers otherwise (still to be mended, or
+// following the documentation where Wine does not) are skipped there, each saying how it differs.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -162,7 +162,9 @@ TEST(MemoryDC, StartsWithAMonochromeBitmap)
 TEST(GdiObjects, DeletingASelectedObjectSucceedsAndTakesEffectWhenItIsDeselected)
 {
 	if (OnStandIn())
-		GTEST_SKIP() << "the stand-in refuses to delete a selected object (FALSE) and deletes it when asked again";
+		GTEST_SKIP() << "the stand-in follows the documentation: deleting a selected object fails (FALSE) and the "
+		                "object stays until it is deselected and deleted (a documented difference in the conformance "
+		                "allowances)";
 	HDC hScreen = ::GetDC(NULL);
 	HDC hMem = ::CreateCompatibleDC(hScreen);
 	HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, 4, 4);
