@@ -59,7 +59,7 @@ int main()
 	Fact("GetTextExtentPoint32 answer", Bool(::GetTextExtentPoint32A(g_dc, "Hello", 5, &sz)));
 	Fact("height - tmHeight", Diff(sz.cy - h));
 	::GetTextExtentPoint32A(g_dc, "", 0, &sz);
-	Fact("empty string", Format("cx=%ld cy-tmHeight=%s", (long)sz.cx, Diff(sz.cy - h).c_str()));
+	Fact("empty string", Format("cx=%ld cy=%ld", (long)sz.cx, (long)sz.cy));
 	Fact("width(ab) - width(a) - width(b)", Diff(Width("ab") - Width("a") - Width("b")));
 
 	Case("calcrect/single-line");

@@ -139,12 +139,14 @@ HFONT WINAPI CreateFontIndirectA(CONST LOGFONTA *lplf) {
   return ToHandle<HFONT>(Fonts().Add(std::move(f)));
 }
 
+// The size of the string's cells: the sum of their advances by the font's height. An empty
+// string measures 0 x 0, so a window fitted to an empty text has no height either.
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
   Dc *dc = GetDc(hdc);
   if (!dc || !psizl || c < 0 || (c && !lpString)) return FALSE;
   Measure ms = MeasureOf(GetFont(dc->st.font));
   psizl->cx = ClampLong(ExtentOf(ms, lpString, size_t(c)));
-  psizl->cy = ms.Height();
+  psizl->cy = c ? ms.Height() : 0;
   return TRUE;
 }
 

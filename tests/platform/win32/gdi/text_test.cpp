@@ -89,6 +89,24 @@ TEST(Text, WiderStringsMeasureWider) {
   EXPECT_FALSE(TextOutA(c.dc, 0, 0, "W", -1));
 }
 
+// Nothing to measure has no height either, so a window fitted to an empty text is 0 high.
+TEST(Text, AnEmptyStringMeasuresZeroByZero) {
+  Canvas c(4, 4);
+  SelectObject(c.dc, GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA tm{};
+  GetTextMetricsA(c.dc, &tm);
+  SIZE sz{-1, -1};
+  EXPECT_TRUE(GetTextExtentPoint32A(c.dc, "", 0, &sz));
+  EXPECT_EQ(sz.cx, 0);
+  EXPECT_EQ(sz.cy, 0);
+  sz = SIZE{-1, -1};
+  EXPECT_TRUE(GetTextExtentPoint32A(c.dc, "Link", 0, &sz)); // none of a longer string
+  EXPECT_EQ(sz.cy, 0);
+  EXPECT_TRUE(GetTextExtentPoint32A(c.dc, " ", 1, &sz));
+  EXPECT_EQ(sz.cy, tm.tmHeight);
+  SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+}
+
 TEST(Text, UnderlineItalicAndBoldChangeTheRendering) {
   HFONT plain = MakeFont("MS Sans Serif", -13), under = MakeFont("MS Sans Serif", -13, true),
         italic = MakeFont("MS Sans Serif", -13, false, true), bold = MakeFont("MS Sans Serif", -13, false, false, FW_BOLD);
