@@ -104,7 +104,8 @@ void Show(HWND hwnd, Tooltip &t) {
   HDC dc = GetDC(hwnd);
   HGDIOBJ old = SelectObject(dc, FontOf(t));
   RECT tr{0, 0, 0, 0};
-  DrawTextA(dc, text.c_str(), int(text.size()), &tr, TextFormat(hwnd) | DT_CALCRECT);
+  // Measured from the top: with DT_VCENTER the bottom would follow the text centred in an empty box.
+  DrawTextA(dc, text.c_str(), int(text.size()), &tr, (TextFormat(hwnd) & ~UINT(DT_VCENTER)) | DT_CALCRECT);
   SelectObject(dc, old);
   ReleaseDC(hwnd, dc);
   POINT pt;

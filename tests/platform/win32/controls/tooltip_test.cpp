@@ -74,6 +74,13 @@ TEST_F(Tooltip, ShowsAfterRestingAndHidesOnPressAndOnLeaving) {
   EXPECT_GT(r.top, inside.y);
   EXPECT_LE(r.top, inside.y + 40);
   EXPECT_GT(r.right - r.left, 60); // sized to the text
+  HDC dc = GetDC(tip);
+  HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, oldFont);
+  ReleaseDC(tip, dc);
+  EXPECT_GT(r.bottom - r.top, tm.tmHeight); // a whole line high
 
   // Its colours are the info colours: background inside the frame.
   const w32::SurfaceView *px = w32::TopLevelSurface(tip);

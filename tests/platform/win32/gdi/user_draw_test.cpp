@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
@@ -117,6 +119,147 @@ TEST(UserText, PrefixUnderlinesTheNextCharacterUnlessNoPrefix) {
   DrawTextA(e.dc, "&&Abc", -1, &r, DT_SINGLELINE);
   EXPECT_EQ(e.Pixels(), d.Pixels());
   for (Canvas *c : {&a, &b, &d, &e}) SelectObject(c->dc, GetStockObject(SYSTEM_FONT));
+}
+
+// DrawText's rules in the dialog font, drawn in black on white. Expected widths and places are
+// worked out from the font's own measures (GetTextExtentPoint32, GetTextMetrics) by each rule.
+struct TextRules : ::testing::Test {
+  Canvas c{80, 40};
+  TEXTMETRICA tm{};
+  void SetUp() override {
+    SelectObject(c.dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(c.dc, TRANSPARENT);
+    GetTextMetricsA(c.dc, &tm);
+  }
+  void TearDown() override { SelectObject(c.dc, GetStockObject(SYSTEM_FONT)); }
+  LONG W(const char *s) const {
+    SIZE sz{};
+    GetTextExtentPoint32A(c.dc, s, int(std::strlen(s)), &sz);
+    return sz.cx;
+  }
+  RECT Calc(const char *s, UINT fmt, RECT r) const {
+    DrawTextA(c.dc, s, -1, &r, fmt | DT_CALCRECT);
+    return r;
+  }
+  // The ink of the first line after drawing s alone on the canvas.
+  std::vector<std::string> FirstLine(const char *s, UINT fmt, RECT r) {
+    c.Fill(kWhite);
+    DrawTextA(c.dc, s, -1, &r, fmt);
+    return c.Picture(RECT{0, 0, 80, tm.tmHeight}, kBlack);
+  }
+};
+
+// With DT_SINGLELINE, DT_VCENTER and DT_BOTTOM answer the offset of the text's bottom from the
+// rectangle's top, and DT_CALCRECT puts the rectangle's bottom there.
+TEST_F(TextRules, VerticalPlacementAnswersWhereTheTextEnds) {
+  const int h = tm.tmHeight;
+  struct Case {
+    UINT fmt;
+    int answer;
+  };
+  const Case cases[] = {
+      {DT_SINGLELINE | DT_TOP, h}, {DT_SINGLELINE | DT_VCENTER, (40 - h) / 2 + h}, {DT_SINGLELINE | DT_BOTTOM, 40},
+      {DT_VCENTER, h},             {DT_BOTTOM, h}, // without DT_SINGLELINE they place nothing
+  };
+  for (const Case &k : cases) {
+    RECT r{0, 0, 80, 40};
+    EXPECT_EQ(DrawTextA(c.dc, "Hi", -1, &r, k.fmt), k.answer) << std::hex << k.fmt;
+    EXPECT_EQ(DrawTextA(c.dc, "Hi", -1, &r, k.fmt | DT_CALCRECT), k.answer) << std::hex << k.fmt;
+    EXPECT_EQ(RectText(r), RectText(RECT{0, 0, W("Hi"), k.answer})) << std::hex << k.fmt;
+  }
+}
+
+TEST_F(TextRules, ACountOfZeroDrawsNothingAndAnswersZero) {
+  RECT r{5, 5, 50, 30};
+  EXPECT_EQ(DrawTextA(c.dc, "Hello", 0, &r, DT_SINGLELINE), 0);
+  EXPECT_EQ(c.InkBox(kWhite).right, 0);
+  EXPECT_EQ(DrawTextA(c.dc, "Hello", 0, &r, DT_SINGLELINE | DT_CALCRECT), 0);
+  EXPECT_EQ(RectText(r), RectText(RECT{5, 5, 50, 30}));
+  // An empty string counted to its end is one empty line.
+  EXPECT_EQ(DrawTextA(c.dc, "", -1, &r, DT_SINGLELINE | DT_CALCRECT), tm.tmHeight);
+}
+
+// DT_EXPANDTABS: a tab goes on to the next multiple of 8 x tmAveCharWidth from the rectangle's left.
+TEST_F(TextRules, ExpandedTabsStopEveryEightAverageCharacterWidths) {
+  const LONG stop = 8 * tm.tmAveCharWidth;
+  ASSERT_LT(W("abcdefghijkl"), 2 * stop);
+  struct Case {
+    const char *text;
+    UINT fmt;
+    LONG width;
+  };
+  const Case cases[] = {
+      {"a\tb", DT_EXPANDTABS, stop + W("b")},
+      {"a\t\tb", DT_EXPANDTABS, 2 * stop + W("b")},
+      {"a\t", DT_EXPANDTABS, stop},
+      {"abcdefghijkl\tb", DT_EXPANDTABS, (W("abcdefghijkl") > stop ? 2 : 1) * stop + W("b")},
+      {"a\tb", 0, W("a\tb")}, // without the flag a tab is a character of the font
+  };
+  for (const Case &k : cases) {
+    RECT r = Calc(k.text, k.fmt | DT_SINGLELINE, RECT{10, 0, 1000, 0});
+    EXPECT_EQ(r.right - r.left, k.width) << k.text;
+  }
+  RECT at{5, 0, 80, 40};
+  DrawTextA(c.dc, "a\tb", -1, &at, DT_SINGLELINE | DT_EXPANDTABS);
+  const std::vector<COLORREF> tabbed = c.Pixels();
+  c.Fill(kWhite);
+  TextOutA(c.dc, 5, 0, "a", 1);
+  TextOutA(c.dc, 5 + stop, 0, "b", 1);
+  EXPECT_EQ(tabbed, c.Pixels());
+  // A prefixed character after a tab is underlined where it is drawn.
+  c.Fill(kWhite);
+  DrawTextA(c.dc, "a\t&b", -1, &at, DT_SINGLELINE | DT_EXPANDTABS);
+  RECT underline{80, 40, 0, 0};
+  const std::vector<COLORREF> underlined = c.Pixels();
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x)
+      if (underlined[size_t(y) * 80 + size_t(x)] != tabbed[size_t(y) * 80 + size_t(x)]) {
+        underline.left = std::min<LONG>(underline.left, x);
+        underline.right = std::max<LONG>(underline.right, x + 1);
+      }
+  EXPECT_EQ(underline.left, 5 + stop);
+  EXPECT_EQ(underline.right, 5 + stop + W("b"));
+}
+
+// DT_WORDBREAK takes the characters that fit. Broken inside a word, a line goes back to its last
+// space, which counts into DT_CALCRECT's width but is not drawn; broken at a space, it keeps the
+// spaces that fit. A word wider than the rectangle stays whole.
+TEST_F(TextRules, ABrokenLineCountsItsBreakingSpaceButIsPlacedWithoutIt) {
+  const int h = tm.tmHeight;
+  struct Case {
+    const char *text;
+    LONG rect, width;
+    int lines;
+  };
+  const Case cases[] = {
+      {"aaa bb", W("aaa b"), W("aaa "), 2},    {"aaa  bb", W("aaa  b"), W("aaa  "), 2},
+      {"aaa   bb", W("aaa  "), W("aaa  "), 2}, {"aaa bb", W("aaa"), W("aaa"), 2},
+      {"aaaaaa bb", W("aaa"), W("aaaaaa"), 2}, {"aaa bb", W("aaa bb"), W("aaa bb"), 1},
+  };
+  for (const Case &k : cases) {
+    RECT r = Calc(k.text, DT_WORDBREAK, RECT{0, 0, k.rect, 0});
+    EXPECT_EQ(r.right, k.width) << k.text << " in " << k.rect;
+    EXPECT_EQ(r.bottom, k.lines * h) << k.text << " in " << k.rect;
+  }
+  struct Placed {
+    const char *text;
+    LONG rect;
+    const char *as;
+  };
+  const Placed placed[] = {{"aaa bb", W("aaa b"), "aaa"}, {"aaa  bb", W("aaa  b"), "aaa "}, {"aaa   bb", W("aaa  "), "aaa  "}};
+  for (const Placed &k : placed)
+    for (UINT align : {DT_RIGHT, DT_CENTER}) {
+      RECT r{0, 0, k.rect, 2 * h};
+      EXPECT_EQ(FirstLine(k.text, align | DT_WORDBREAK, r), FirstLine(k.as, align | DT_SINGLELINE, r))
+          << k.text << " " << align;
+    }
+}
+
+TEST_F(TextRules, ALoneAmpersandAtTheEndIsDrawnAndMeasured) {
+  EXPECT_EQ(Calc("ab&", DT_SINGLELINE, RECT{0, 0, 80, 0}).right, W("ab&"));
+  EXPECT_EQ(Calc("ab&&", DT_SINGLELINE, RECT{0, 0, 80, 0}).right, W("ab&"));
+  RECT r{0, 0, 80, 40};
+  EXPECT_EQ(FirstLine("ab&", DT_SINGLELINE, r), FirstLine("ab&", DT_SINGLELINE | DT_NOPREFIX, r));
 }
 
 TEST(UserState, DisabledTextIsEmbossedInTwoColours) {
