@@ -52,7 +52,7 @@ int main()
 
 	// The page size follows the range (a fifth of it) until it is set.
 	Case("page/default-follows-range");
-	const LONG kRanges[][2] = {{0, 359}, {0, 9}, {0, 3}, {-179, 180}, {10, 10}, {0, 1000}};
+	const LONG kRanges[][2] = {{0, 359}, {0, 9}, {0, 3}, {-179, 180}, {10, 10}, {0, 1000}, {100, 0}};
 	for (const auto &r : kRanges)
 	{
 		Send(TBM_SETRANGEMIN, FALSE, r[0]);

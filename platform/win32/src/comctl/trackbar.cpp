@@ -139,8 +139,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Redraw(hwnd, wp);
     return 0;
   case TBM_SETRANGE: // 16-bit ends: minimum in the low word, maximum in the high word
-    t->s.SetMin(SHORT(LOWORD(lp)));
-    t->s.SetMax(SHORT(HIWORD(lp)));
+    t->s.SetRange(SHORT(LOWORD(lp)), SHORT(HIWORD(lp)));
     Redraw(hwnd, wp);
     return 0;
   case TBM_SETRANGEMIN:

@@ -5,6 +5,11 @@
 
 namespace w32::comctl {
 
+LONG TrackbarState::DefaultPage() const {
+  LONG fifth = LONG((int64_t(max) - min) / 5); // any two LONGs: the fifth fits in a LONG
+  return fifth != 0 ? fifth : 1;
+}
+
 LONG TrackbarState::After(UINT code) const {
   int64_t p = pos;
   switch (code) {

@@ -57,7 +57,12 @@ TEST_F(Trackbar, ServicesTable) {
       {"range change keeps inside pos", {{TBM_SETPOS, 0, 30, 0}, {TBM_SETRANGEMIN, 0, -179, 0}, {TBM_SETRANGEMAX, 1, 180, 0}},
        -179, 180, 30},
       {"SETRANGE has signed 16-bit ends", {{TBM_SETRANGE, TRUE, MAKELONG(-179, 180), 0}}, -179, 180, 0},
-      {"inverted range stored as given", {{TBM_SETRANGEMIN, 0, 875, 0}}, 875, 100, 100},
+      // An inverted range is kept as given. Moving one end leaves the position at the minimum;
+      // TBM_SETRANGE and TBM_SETPOS clamp up to the minimum and then down to the maximum.
+      {"inverted by SETRANGEMIN", {{TBM_SETPOS, 0, 50, 0}, {TBM_SETRANGEMIN, 0, 875, 0}}, 875, 100, 875},
+      {"inverted by SETRANGEMAX", {{TBM_SETPOS, 0, 50, 0}, {TBM_SETRANGEMAX, 0, -10, 0}}, 0, -10, 0},
+      {"inverted by SETRANGE", {{TBM_SETPOS, 0, 50, 0}, {TBM_SETRANGE, 0, MAKELONG(80, 20), 0}}, 80, 20, 20},
+      {"SETPOS into an inverted range", {{TBM_SETRANGEMIN, 0, 200, 0}, {TBM_SETPOS, 0, 150, 0}}, 200, 100, 100},
       // The tuner's order: 948 clamped to 359 first, then the range, then the position again.
       {"tuner start-up",
        {{TBM_SETRANGEMAX, 0, 359, 0}, {TBM_SETPOS, 1, 948, 0}, {TBM_SETRANGEMIN, 0, 875, 0},
@@ -82,6 +87,35 @@ TEST_F(Trackbar, ServicesTable) {
     EXPECT_TRUE(Scrolls().empty());
     EXPECT_TRUE(test::Received(rec, WM_COMMAND).empty());
   }
+}
+
+// Until TBM_SETPAGESIZE chooses one, the page is a fifth of the range, (max - min) / 5 truncated,
+// and 1 where that gives 0; -1 brings that default back.
+TEST_F(Trackbar, DefaultPageIsAFifthOfTheRangeUntilOneIsSet) {
+  struct {
+    LONG min, max, page;
+  } const cases[] = {{0, 359, 71}, {-179, 180, 71}, {875, 1080, 41}, {0, 9, 1}, {0, 4, 1},
+                     {10, 10, 1},  {0, 1000, 200},  {100, 0, -20}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+    Send(TBM_SETRANGEMIN, FALSE, c.min);
+    Send(TBM_SETRANGEMAX, FALSE, c.max);
+    EXPECT_EQ(Send(TBM_GETPAGESIZE), c.page);
+  }
+  Send(TBM_SETRANGE, FALSE, MAKELONG(0, 50));
+  EXPECT_EQ(Send(TBM_GETPAGESIZE), 10);
+
+  EXPECT_EQ(Send(TBM_SETPAGESIZE, 0, 7), 10);
+  Send(TBM_SETRANGEMAX, FALSE, 500);
+  EXPECT_EQ(Send(TBM_GETPAGESIZE), 7); // a page that was set stays
+  EXPECT_EQ(Send(TBM_SETPAGESIZE, 0, -1), 7);
+  EXPECT_EQ(Send(TBM_GETPAGESIZE), 100);
+  Send(TBM_SETRANGEMAX, FALSE, 100);
+  EXPECT_EQ(Send(TBM_GETPAGESIZE), 20); // and follows the range again
+
+  Send(TBM_SETPOS, FALSE, 50);
+  Send(WM_KEYDOWN, VK_NEXT, 1);
+  EXPECT_EQ(Pos(), 70);
 }
 
 struct KeyCase {
