@@ -74,6 +74,35 @@ int main()
 	}
 	Result();
 
+	// Keys that find the position already at the end they go towards, and a step of nothing.
+	const struct
+	{
+		LONG pos;
+		UINT vk;
+	} kAtEnds[] = {{0, VK_LEFT}, {0, VK_PRIOR}, {0, VK_HOME}, {100, VK_NEXT}, {100, VK_END}};
+	for (const auto &e : kAtEnds)
+	{
+		Case(Format("keys/at-end/%s-at-%ld", VirtualKey(e.vk).c_str(), (long)e.pos));
+		Reset(e.pos);
+		{
+			Watch w;
+			WatchInput(w);
+			SendKey(g_tb, e.vk);
+		}
+		Fact("pos", (long)Send(TBM_GETPOS, 0, 0));
+	}
+
+	Case("keys/line-size-0");
+	Send(TBM_SETLINESIZE, 0, 0);
+	Reset(50);
+	{
+		Watch w;
+		WatchInput(w);
+		SendKey(g_tb, VK_RIGHT);
+	}
+	Fact("pos", (long)Send(TBM_GETPOS, 0, 0));
+	Send(TBM_SETLINESIZE, 0, 1);
+
 	Case("keys/page-after-setpagesize");
 	Send(TBM_SETPAGESIZE, 0, 7);
 	Send(TBM_SETLINESIZE, 0, 3);

@@ -79,6 +79,13 @@ void Notify(HWND hwnd, const Trackbar &t, UINT code) {
   SendMessageA(parent, msg, MAKEWPARAM(code, hi), LPARAM(hwnd));
 }
 
+// A key that goes towards the end the position is at already sends no scroll code of its own
+// (its release still ends the track); a step of 0 elsewhere is sent.
+bool AtTheEndOf(const Trackbar &t, UINT code) {
+  bool up = code == TB_LINEUP || code == TB_PAGEUP || code == TB_TOP;
+  return t.s.pos == (up ? t.s.min : t.s.max);
+}
+
 void MoveBy(HWND hwnd, Trackbar &t, UINT code) {
   LONG p = t.s.After(code);
   if (p != t.s.pos) {
@@ -174,7 +181,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   case WM_KEYDOWN: {
     UINT code = KeyCode(wp);
     if (code == UINT(-1)) break;
-    MoveBy(hwnd, *t, code);
+    if (!AtTheEndOf(*t, code)) MoveBy(hwnd, *t, code);
     return 0;
   }
   case WM_KEYUP:

@@ -7,6 +7,27 @@
 
 namespace {
 
+using Told = std::vector<std::string>;
+
+// What the parent is told, in order, read as it arrives: "PAGEDOWN 0" for a WM_HSCROLL (the code,
+// then the position from the high word), and "parent lost the capture".
+struct Listener {
+  static Told &Log() {
+    static Told told;
+    return told;
+  }
+  static inline WNDPROC next = nullptr;
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    static const char *const kCodes[] = {"LINEUP",     "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
+                                         "THUMBTRACK", "TOP",      "BOTTOM", "ENDTRACK"};
+    if (m == WM_HSCROLL)
+      Log().push_back((LOWORD(w) <= TB_ENDTRACK ? kCodes[LOWORD(w)] : "code?") + std::string(" ") +
+                      std::to_string(SHORT(HIWORD(w))));
+    if (m == WM_CAPTURECHANGED) Log().push_back("parent lost the capture");
+    return CallWindowProcA(next, h, m, w, l);
+  }
+};
+
 struct Fixture : ::testing::Test {
   msgrec::MessageRecorder rec;
   HWND parent = nullptr, tb = nullptr;
@@ -15,11 +36,20 @@ struct Fixture : ::testing::Test {
     tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 216, 30, parent,
                          HMENU(intptr_t(7)), nullptr, nullptr);
     ASSERT_TRUE(tb);
+    Listener::next = WNDPROC(SetWindowLongPtrA(parent, GWLP_WNDPROC, LONG_PTR(&Listener::Proc)));
     rec.Clear();
+    Listener::Log().clear();
   }
+  void TearDown() override { ReleaseCapture(); }
   LRESULT Send(UINT m, WPARAM w = 0, LPARAM l = 0) { return SendMessageA(tb, m, w, l); }
   LONG Pos() { return LONG(Send(TBM_GETPOS)); }
   std::vector<WPARAM> Scrolls() { return test::Received(rec, WM_HSCROLL); }
+  // What the parent was told since the last call.
+  Told TakeTold() {
+    Told out;
+    out.swap(Listener::Log());
+    return out;
+  }
 };
 
 using Trackbar = Fixture;
@@ -145,6 +175,31 @@ TEST_F(Trackbar, KeysSendScrollCodes) {
   rec.Clear();
   Send(WM_KEYDOWN, 'A', 1);
   EXPECT_TRUE(Scrolls().empty());
+}
+
+// A key towards the end the position is at sends no code of its own, only the release's
+// TB_ENDTRACK; a step of 0 elsewhere is still sent.
+TEST_F(Trackbar, AKeyTowardsTheEndItIsAtOnlyEndsTheTrack) {
+  struct {
+    UINT vk;
+    LONG start, line;
+    Told told;
+  } const cases[] = {
+      {VK_LEFT, 0, 1, {"ENDTRACK 0"}},   {VK_UP, 0, 1, {"ENDTRACK 0"}},  {VK_PRIOR, 0, 1, {"ENDTRACK 0"}},
+      {VK_HOME, 0, 1, {"ENDTRACK 0"}},   {VK_RIGHT, 100, 1, {"ENDTRACK 0"}}, {VK_DOWN, 100, 1, {"ENDTRACK 0"}},
+      {VK_NEXT, 100, 1, {"ENDTRACK 0"}}, {VK_END, 100, 1, {"ENDTRACK 0"}},
+      {VK_RIGHT, 99, 1, {"LINEDOWN 0", "ENDTRACK 0"}}, {VK_HOME, 1, 1, {"TOP 0", "ENDTRACK 0"}},
+      {VK_RIGHT, 50, 0, {"LINEDOWN 0", "ENDTRACK 0"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.vk << " at " << c.start << " line " << c.line);
+    Send(TBM_SETLINESIZE, 0, c.line);
+    Send(TBM_SETPOS, 0, c.start);
+    TakeTold();
+    Send(WM_KEYDOWN, c.vk, 1);
+    Send(WM_KEYUP, c.vk, LPARAM(0xC0000001));
+    EXPECT_EQ(TakeTold(), c.told);
+  }
 }
 
 // One notch of 120 is one line step; forward (positive) goes towards the minimum.
