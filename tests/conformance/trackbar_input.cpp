@@ -231,6 +231,105 @@ int main()
 	}
 	Result();
 
+	// A press on the channel beside a thumb at the end it points to, and one outside the window.
+	Case("mouse/channel-right-at-max");
+	Reset(100);
+	{
+		RECT r{0, 0, 0, 0};
+		Send(TBM_GETTHUMBRECT, 0, (LPARAM)&r);
+		int x = r.right + 1, y = (r.top + r.bottom) / 2;
+		Fact("the press is inside the client area", Bool(x < 200));
+		Watch w;
+		WatchInput(w);
+		Mouse(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+		Mouse(WM_LBUTTONUP, x, y, 0);
+	}
+	Result();
+
+	Case("mouse/channel-right-beyond-the-end");
+	Reset(100);
+	{
+		RECT r{0, 0, 0, 0};
+		Send(TBM_GETTHUMBRECT, 0, (LPARAM)&r);
+		Reset(50);
+		int x = r.right + 1, y = (r.top + r.bottom) / 2;
+		Watch w;
+		WatchInput(w);
+		Mouse(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+		Mouse(WM_LBUTTONUP, x, y, 0);
+	}
+	Result();
+
+	Case("mouse/channel-right-outside");
+	::SetFocus(parent);
+	Send(TBM_SETPOS, TRUE, 50);
+	{
+		POINT c = ThumbCentre();
+		Watch w;
+		WatchInput(w);
+		Mouse(WM_LBUTTONDOWN, 250, c.y, MK_LBUTTON);
+		Mouse(WM_LBUTTONUP, 250, c.y, 0);
+	}
+	Result();
+
+	// Moves that say the button is up, during a drag and after the drag lost the capture.
+	Case("mouse/thumb-move-without-button");
+	Reset(50);
+	{
+		POINT c = ThumbCentre();
+		Watch w;
+		WatchInput(w);
+		Mouse(WM_LBUTTONDOWN, c.x, c.y, MK_LBUTTON);
+		Mouse(WM_MOUSEMOVE, 1000, c.y, 0);
+		Fact("pos after a move without the button", (long)Send(TBM_GETPOS, 0, 0));
+		Mouse(WM_MOUSEMOVE, -100, c.y, MK_LBUTTON);
+		Fact("pos after a move with the button", (long)Send(TBM_GETPOS, 0, 0));
+		Mouse(WM_LBUTTONUP, -100, c.y, 0);
+	}
+	Result();
+
+	Case("mouse/thumb-capture-released-move-without-button");
+	Reset(50);
+	{
+		POINT c = ThumbCentre();
+		Mouse(WM_LBUTTONDOWN, c.x, c.y, MK_LBUTTON);
+		Watch w;
+		WatchInput(w);
+		::ReleaseCapture();
+		Mouse(WM_MOUSEMOVE, 1000, c.y, 0);
+		Fact("pos after a move without the button", (long)Send(TBM_GETPOS, 0, 0));
+		Mouse(WM_LBUTTONUP, 1000, c.y, 0);
+	}
+	Result();
+
+	// The capture taken and lost without a press of the trackbar's own, as a window that uses the
+	// trackbar's window for its own drag does.
+	Case("mouse/capture-without-press");
+	Reset(50);
+	{
+		Watch w;
+		WatchInput(w);
+		::SetCapture(g_tb);
+		::ReleaseCapture();
+		::SetCapture(g_tb);
+		::SetCapture(parent);
+		::ReleaseCapture();
+	}
+	Result();
+
+	Case("mouse/up-without-press-holding-capture");
+	Reset(50);
+	::SetCapture(g_tb);
+	{
+		POINT c = ThumbCentre();
+		Watch w;
+		WatchInput(w);
+		Mouse(WM_LBUTTONUP, c.x + 40, c.y, 0);
+		Fact("GetCapture after the release", Win(::GetCapture()));
+	}
+	::ReleaseCapture();
+	Result();
+
 	Case("mouse/move-and-up-without-press");
 	Reset(50);
 	{

@@ -65,6 +65,9 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX *picce);
 #define TB_BOTTOM 7
 #define TB_ENDTRACK 8
 
+/* WM_NOTIFY code from a trackbar whose own press has ended */
+#define NM_RELEASEDCAPTURE ((UINT)-16)
+
 /* Tooltip */
 #define TOOLTIPS_CLASSA "tooltips_class32"
 #define TOOLTIPS_CLASS TOOLTIPS_CLASSA

@@ -79,6 +79,14 @@ void Notify(HWND hwnd, const Trackbar &t, UINT code) {
   SendMessageA(parent, msg, MAKEWPARAM(code, hi), LPARAM(hwnd));
 }
 
+// NM_RELEASEDCAPTURE to the parent, sent as WM_NOTIFY, when a press of the trackbar's own ends.
+void NotifyReleased(HWND hwnd) {
+  HWND parent = GetParent(hwnd);
+  if (!parent) return;
+  NMHDR nm{hwnd, UINT_PTR(GetDlgCtrlID(hwnd)), UINT(NM_RELEASEDCAPTURE)};
+  SendMessageA(parent, WM_NOTIFY, WPARAM(nm.idFrom), LPARAM(&nm));
+}
+
 // A key that goes towards the end the position is at already sends no scroll code of its own
 // (its release still ends the track); a step of 0 elsewhere is sent.
 bool AtTheEndOf(const Trackbar &t, UINT code) {
@@ -203,12 +211,14 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
   }
 
-  // A press on the thumb drags it (TB_THUMBTRACK while it moves, TB_THUMBPOSITION and
-  // TB_ENDTRACK on release); a press beside it moves one page towards the pointer.
+  // A press on the thumb drags it (TB_THUMBTRACK while it moves); a press on the channel beside it
+  // moves one page towards the pointer; a press beyond where the thumb can go does nothing more
+  // than focus. Either takes the capture.
   case WM_LBUTTONDOWN: {
     if (GetFocus() != hwnd) SetFocus(hwnd);
     Geometry g = Measure(hwnd);
     POINT pt{SHORT(LOWORD(lp)), SHORT(HIWORD(lp))};
+    if (pt.x < g.left - kThumbHalf || pt.x > g.right + kThumbHalf) return 0;
     RECT thumb = ThumbRect(*t, g);
     SetCapture(hwnd);
     if (PtInRect(&thumb, pt)) {
@@ -220,13 +230,10 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return 0;
   }
+  // A thumb drag follows every move until its release reaches the trackbar, whatever the move
+  // says of the button and whoever holds the capture meanwhile.
   case WM_MOUSEMOVE: {
-    // Only a drag of our own that still holds the button and the capture moves the thumb.
     if (t->mouse != Trackbar::Mouse::Thumb) return 0;
-    if (!(wp & MK_LBUTTON) || GetCapture() != hwnd) {
-      t->mouse = Trackbar::Mouse::None;
-      return 0;
-    }
     LONG p = PosFromX(*t, Measure(hwnd), SHORT(LOWORD(lp)) - t->grabOffset);
     if (p != t->s.pos) {
       t->s.pos = p;
@@ -235,17 +242,22 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return 0;
   }
+  // The release of its own press: TB_THUMBPOSITION after a thumb press, TB_ENDTRACK, then the
+  // capture is released (whoever holds it) and NM_RELEASEDCAPTURE ends the press. A release
+  // without a press of its own does nothing.
   case WM_LBUTTONUP: {
     Trackbar::Mouse was = t->mouse;
     t->mouse = Trackbar::Mouse::None;
     if (was == Trackbar::Mouse::None) return 0;
-    if (GetCapture() == hwnd) ReleaseCapture();
     if (was == Trackbar::Mouse::Thumb) Notify(hwnd, *t, TB_THUMBPOSITION);
     Notify(hwnd, *t, TB_ENDTRACK);
+    ReleaseCapture();
+    NotifyReleased(hwnd);
     return 0;
   }
+  // Losing the capture, to anyone and pressed or not, ends the track; a press of its own goes on.
   case WM_CAPTURECHANGED:
-    t->mouse = Trackbar::Mouse::None;
+    Notify(hwnd, *t, TB_ENDTRACK);
     return 0;
 
   case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);

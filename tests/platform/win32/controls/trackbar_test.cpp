@@ -10,19 +10,26 @@ namespace {
 using Told = std::vector<std::string>;
 
 // What the parent is told, in order, read as it arrives: "PAGEDOWN 0" for a WM_HSCROLL (the code,
-// then the position from the high word), and "parent lost the capture".
+// then the position from the high word), "RELEASEDCAPTURE" for the trackbar's WM_NOTIFY, and
+// "parent lost the capture".
 struct Listener {
   static Told &Log() {
     static Told told;
     return told;
   }
   static inline WNDPROC next = nullptr;
+  static inline HWND trackbar = nullptr;
   static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     static const char *const kCodes[] = {"LINEUP",     "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
                                          "THUMBTRACK", "TOP",      "BOTTOM", "ENDTRACK"};
     if (m == WM_HSCROLL)
       Log().push_back((LOWORD(w) <= TB_ENDTRACK ? kCodes[LOWORD(w)] : "code?") + std::string(" ") +
                       std::to_string(SHORT(HIWORD(w))));
+    if (m == WM_NOTIFY) {
+      const NMHDR *nm = reinterpret_cast<const NMHDR *>(l);
+      bool ours = nm->hwndFrom == trackbar && nm->idFrom == 7 && w == 7;
+      Log().push_back(ours && nm->code == NM_RELEASEDCAPTURE ? "RELEASEDCAPTURE" : "some other WM_NOTIFY");
+    }
     if (m == WM_CAPTURECHANGED) Log().push_back("parent lost the capture");
     return CallWindowProcA(next, h, m, w, l);
   }
@@ -36,6 +43,7 @@ struct Fixture : ::testing::Test {
     tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 216, 30, parent,
                          HMENU(intptr_t(7)), nullptr, nullptr);
     ASSERT_TRUE(tb);
+    Listener::trackbar = tb;
     Listener::next = WNDPROC(SetWindowLongPtrA(parent, GWLP_WNDPROC, LONG_PTR(&Listener::Proc)));
     rec.Clear();
     Listener::Log().clear();
@@ -222,7 +230,10 @@ TEST_F(Trackbar, WheelMovesOneLinePerNotch) {
 }
 
 // The channel runs from x = 8 to the client width - 8 (200 pixels here, 0..100): position 0 has
-// its thumb at x = 8, position 100 at x = 208.
+// its thumb at x = 8, position 100 at x = 208, and the thumb reaches 5 pixels either side.
+// The release of its own press tells the parent TB_THUMBPOSITION (after a thumb press) and
+// TB_ENDTRACK, then releases the capture, which ends the track once more, and ends with
+// NM_RELEASEDCAPTURE.
 TEST_F(Trackbar, DragOfTheThumbTracksAndEnds) {
   Send(TBM_SETPOS, 0, 0);
   Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 15));
@@ -231,28 +242,88 @@ TEST_F(Trackbar, DragOfTheThumbTracksAndEnds) {
   EXPECT_EQ(Pos(), 50);
   Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(500, 15)); // beyond the end
   EXPECT_EQ(Pos(), 100);
+  EXPECT_EQ(TakeTold(), (Told{"THUMBTRACK 50", "THUMBTRACK 100"}));
   Send(WM_LBUTTONUP, 0, MAKELPARAM(500, 15));
-  EXPECT_NE(GetCapture(), tb);
-  EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(TB_THUMBTRACK, 50), MAKEWPARAM(TB_THUMBTRACK, 100),
-                                            MAKEWPARAM(TB_THUMBPOSITION, 100), MAKEWPARAM(TB_ENDTRACK, 0)}));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TakeTold(), (Told{"THUMBPOSITION 100", "ENDTRACK 0", "ENDTRACK 0", "RELEASEDCAPTURE"}));
 }
 
 TEST_F(Trackbar, PressBesideTheThumbPagesTowardsIt) {
   Send(TBM_SETPOS, 0, 50);
   Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 15));
+  EXPECT_EQ(GetCapture(), tb);
   Send(WM_LBUTTONUP, 0, MAKELPARAM(200, 15));
   EXPECT_EQ(Pos(), 70);
-  EXPECT_EQ(Scrolls(), (std::vector<WPARAM>{MAKEWPARAM(TB_PAGEDOWN, 0), MAKEWPARAM(TB_ENDTRACK, 0)}));
+  EXPECT_EQ(TakeTold(), (Told{"PAGEDOWN 0", "ENDTRACK 0", "ENDTRACK 0", "RELEASEDCAPTURE"}));
+}
+
+// Beyond where the thumb can go (x 3..213 here) a press only takes the focus.
+TEST_F(Trackbar, PressBeyondTheThumbsReachDoesNothing) {
+  struct {
+    int x;
+    Told told;
+  } const cases[] = {{2, {}},
+                     {3, {"PAGEUP 0", "ENDTRACK 0", "ENDTRACK 0", "RELEASEDCAPTURE"}},
+                     {213, {"PAGEDOWN 0", "ENDTRACK 0", "ENDTRACK 0", "RELEASEDCAPTURE"}},
+                     {214, {}},
+                     {-300, {}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.x);
+    SetFocus(parent);
+    Send(TBM_SETPOS, 0, 50);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, 15));
+    EXPECT_EQ(GetFocus(), tb);
+    EXPECT_EQ(GetCapture(), c.told.empty() ? nullptr : tb);
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(c.x, 15));
+    EXPECT_EQ(TakeTold(), c.told);
+    EXPECT_EQ(Pos(), c.told.empty() ? 50 : c.x < 100 ? 30 : 70);
+  }
+}
+
+// Losing the capture, to anyone, pressed or not, ends the track with TB_ENDTRACK. A window that
+// uses the trackbar's window for a drag of its own sees that when it releases the capture.
+TEST_F(Trackbar, LosingTheCaptureEndsTheTrack) {
+  SetCapture(tb);
+  ReleaseCapture();
+  EXPECT_EQ(TakeTold(), Told{"ENDTRACK 0"});
+  SetCapture(tb);
+  SetCapture(parent);
+  EXPECT_EQ(TakeTold(), Told{"ENDTRACK 0"});
+  ReleaseCapture();
+  EXPECT_EQ(TakeTold(), Told{"parent lost the capture"});
+  EXPECT_EQ(Pos(), 0);
+}
+
+// The drag itself goes on without the capture, and without the button in the moves' flags, until
+// the release reaches the trackbar; that release frees whatever capture there is.
+TEST_F(Trackbar, ADragOutlivesTheCaptureUntilItsRelease) {
+  Send(TBM_SETPOS, 0, 50);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(108, 15));
+  Send(WM_MOUSEMOVE, 0, MAKELPARAM(208, 15));
+  EXPECT_EQ(Pos(), 100);
+  SetCapture(parent);
+  EXPECT_EQ(TakeTold(), (Told{"THUMBTRACK 100", "ENDTRACK 0"}));
+  Send(WM_MOUSEMOVE, 0, MAKELPARAM(58, 15));
+  EXPECT_EQ(Pos(), 25);
+  Send(WM_LBUTTONUP, 0, MAKELPARAM(58, 15));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TakeTold(),
+            (Told{"THUMBTRACK 25", "THUMBPOSITION 25", "ENDTRACK 0", "parent lost the capture", "RELEASEDCAPTURE"}));
+  Send(WM_MOUSEMOVE, 0, MAKELPARAM(158, 15)); // over: no more tracking
+  EXPECT_EQ(Pos(), 25);
+  EXPECT_TRUE(TakeTold().empty());
 }
 
 // The dial hands moves and releases to the trackbar when it is not dragging: with no press of the
-// trackbar's own they must change nothing.
+// trackbar's own they must change nothing, not even the capture.
 TEST_F(Trackbar, MovesAndReleasesWithoutItsOwnPressDoNothing) {
   Send(TBM_SETPOS, 0, 30);
+  SetCapture(tb);
   Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 15));
   Send(WM_LBUTTONUP, 0, MAKELPARAM(150, 15));
   EXPECT_EQ(Pos(), 30);
-  EXPECT_TRUE(Scrolls().empty());
+  EXPECT_EQ(GetCapture(), tb);
+  EXPECT_TRUE(TakeTold().empty());
 }
 
 // Standing alone it paints a raised thumb that follows the position along the channel (x = 8 for
