@@ -14,7 +14,6 @@ namespace {
 
 struct Trackbar {
   TrackbarState s;
-  HFONT font = nullptr;
   enum class Mouse { None, Thumb, Page } mouse = Mouse::None;
   int grabOffset = 0; // pointer x minus thumb centre x at the press
   int wheelRest = 0;  // wheel delta not yet worth a whole notch
@@ -173,11 +172,9 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (lp) *reinterpret_cast<RECT *>(lp) = ThumbRect(*t, Measure(hwnd));
     return 0;
 
-  case WM_SETFONT:
-    t->font = reinterpret_cast<HFONT>(wp);
-    Redraw(hwnd, lp);
-    return 0;
-  case WM_GETFONT: return LRESULT(t->font);
+  // No font is kept: the trackbar draws no text, and WM_GETFONT answers NULL whatever it was given.
+  case WM_SETFONT: return 0;
+  case WM_GETFONT: return 0;
   case WM_GETDLGCODE: return DLGC_WANTARROWS;
   case WM_ERASEBKGND: return 1; // painting fills the whole client area
   case WM_PAINT: Paint(hwnd, *t); return 0;

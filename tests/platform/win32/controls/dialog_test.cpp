@@ -105,7 +105,8 @@ TEST_F(Dialog, TemplateLaysOutInPixelsOfTheBaseUnits) {
       EXPECT_EQ(r.top, MulDiv(it.y, by, 8));
       EXPECT_EQ(r.right - r.left, MulDiv(it.cx, bx, 4));
       EXPECT_EQ(r.bottom - r.top, MulDiv(it.cy, by, 8));
-      EXPECT_EQ(HFONT(SendMessageA(c, WM_GETFONT, 0, 0)), font);
+      // Every control is given the dialog's font; the trackbars keep none.
+      EXPECT_EQ(HFONT(SendMessageA(c, WM_GETFONT, 0, 0)), it.className == TRACKBAR_CLASSA ? nullptr : font);
       c = GetWindow(c, GW_HWNDNEXT);
     }
     EXPECT_FALSE(c);

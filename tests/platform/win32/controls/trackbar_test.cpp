@@ -354,10 +354,11 @@ TEST_F(Trackbar, PaintsTheThumbAtThePosition) {
   EXPECT_EQ(pixel(0, 0), GetSysColor(COLOR_WINDOWTEXT));
 }
 
-TEST_F(Trackbar, KeepsItsFont) {
+// It draws no text and keeps no font: WM_GETFONT answers NULL, also after a dialog's WM_SETFONT.
+TEST_F(Trackbar, KeepsNoFont) {
   HFONT f = HFONT(GetStockObject(DEFAULT_GUI_FONT));
-  Send(WM_SETFONT, WPARAM(f), FALSE);
-  EXPECT_EQ(HFONT(Send(WM_GETFONT)), f);
+  Send(WM_SETFONT, WPARAM(f), TRUE);
+  EXPECT_EQ(HFONT(Send(WM_GETFONT)), nullptr);
 }
 
 } // namespace
