@@ -151,14 +151,23 @@ public:
 	// gets the handler's result.
 	Events Send(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult = NULL)
 	{
-		TakePosted(); // what was queued before is not this message's doing
-		m_events.clear();
-		m_bRecording = true;
-		LRESULT lResult = ::SendMessageA(trackbar, msg, wParam, lParam);
-		TakePosted();
-		m_bRecording = false;
+		LRESULT lResult = 0;
+		Events events = During([&] { lResult = ::SendMessageA(trackbar, msg, wParam, lParam); });
 		if (pResult != NULL)
 			*pResult = lResult;
+		return events;
+	}
+
+	// Tells what happened while `act` ran, such as a call that takes the capture away.
+	template <class F>
+	Events During(F act)
+	{
+		TakePosted(); // what was queued before is not this call's doing
+		m_events.clear();
+		m_bRecording = true;
+		act();
+		TakePosted();
+		m_bRecording = false;
 		return m_events;
 	}
 

@@ -12,8 +12,9 @@ LRESULT Press(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, W
 LRESULT Release(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, WM_LBUTTONUP, 0, ClientPoint(x, y)); }
 
 // What the dial did and what it passed on to the trackbar, without the notices that the trackbar's
-// own handling sent on the way (Wine's sends TB_ENDTRACK when the capture ends), which are not
-// the dial's to decide.
+// own handling of a press or of the wheel sent on the way: where a press falls on the trackbar's
+// own channel and thumb, and how far a wheel notch moves, are the trackbar's (and differ between
+// the stand-in and Wine, whose trackbar ignores the wheel).
 Events Own(const Events& e)
 {
 	Events out;
@@ -21,14 +22,15 @@ Events Own(const Events& e)
 	return out;
 }
 
-Events PressAt(DialWindow& w, int x, int y) { return Own(w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y))); }
-Events DragTo(DialWindow& w, int x, int y) { return Own(w.Send(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y))); }
-Events ReleaseAt(DialWindow& w, int x, int y) { return Own(w.Send(WM_LBUTTONUP, 0, ClientPoint(x, y))); }
+Events PressAt(DialWindow& w, int x, int y) { return w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y)); }
+Events DragTo(DialWindow& w, int x, int y) { return w.Send(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y)); }
+Events ReleaseAt(DialWindow& w, int x, int y) { return w.Send(WM_LBUTTONUP, 0, ClientPoint(x, y)); }
 Events KeyDown(DialWindow& w, UINT vk) { return w.Send(WM_KEYDOWN, vk, 1); }
 Events KeyUp(DialWindow& w, UINT vk) { return w.Send(WM_KEYUP, vk, 0xC0000001); }
 
 // On a 100 x 100 dial, range 0..359, Z 0: (91, 50) is 90, (50, 91) is 180, (9, 50) is 270. Each
-// change is set, posted and painted before the handler returns, in that order.
+// change is set, posted and painted before the handler returns, in that order. Releasing the
+// capture first makes the trackbar's own handling send TB_ENDTRACK to the parent.
 TEST(KolvaneCtrlDrag, EachChangeIsSetPostedAndPaintedAtOnce)
 {
 	AttachedDial<> a;
@@ -39,7 +41,7 @@ TEST(KolvaneCtrlDrag, EachChangeIsSetPostedAndPaintedAtOnce)
 	EXPECT_EQ(DragTo(w, 50, 91), (Events{"set 180", "posted THUMBTRACK 180", "paint"}));
 	EXPECT_EQ(DragTo(w, 50, 95), Events{}); // the same direction: nothing at all
 	EXPECT_EQ(ReleaseAt(w, 9, 50),
-		(Events{"set 270", "posted THUMBTRACK 270", "posted THUMBPOSITION 270", "paint"}));
+		(Events{"sent ENDTRACK 0", "set 270", "posted THUMBTRACK 270", "posted THUMBPOSITION 270", "paint"}));
 	EXPECT_EQ(::GetCapture(), (HWND)NULL);
 	EXPECT_EQ(w.Pos(), 270);
 }
@@ -54,7 +56,7 @@ TEST(KolvaneCtrlDrag, PressAndReleaseThatChangeNothingOnlyRepaint)
 	EXPECT_EQ(PressAt(w, 50, 9), Events{"paint"}); // position 0 already
 	EXPECT_EQ(::GetCapture(), w.trackbar);
 	EXPECT_EQ(::GetFocus(), w.trackbar);
-	EXPECT_EQ(ReleaseAt(w, 50, 9), Events{"paint"});
+	EXPECT_EQ(ReleaseAt(w, 50, 9), (Events{"sent ENDTRACK 0", "paint"}));
 	EXPECT_EQ(::GetCapture(), (HWND)NULL);
 }
 
@@ -64,10 +66,10 @@ TEST(KolvaneCtrlDrag, ChangedDragEndsWithThumbPositionEvenIfTheReleaseChangesNot
 	DialWindow& w = a.w;
 	EXPECT_EQ(PressAt(w, 50, 9), Events{"paint"});
 	EXPECT_EQ(DragTo(w, 91, 50), (Events{"set 90", "posted THUMBTRACK 90", "paint"}));
-	EXPECT_EQ(ReleaseAt(w, 95, 50), (Events{"posted THUMBPOSITION 90", "paint"}));
+	EXPECT_EQ(ReleaseAt(w, 95, 50), (Events{"sent ENDTRACK 0", "posted THUMBPOSITION 90", "paint"}));
 	// The next drag starts afresh: it changes nothing and reports nothing.
 	EXPECT_EQ(PressAt(w, 91, 50), Events{"paint"});
-	EXPECT_EQ(ReleaseAt(w, 91, 50), Events{"paint"});
+	EXPECT_EQ(ReleaseAt(w, 91, 50), (Events{"sent ENDTRACK 0", "paint"}));
 }
 
 // Without a drag, moves and releases are the trackbar's, and the dial itself does nothing.
@@ -75,7 +77,7 @@ TEST(KolvaneCtrlDrag, MovesAndReleasesWithoutADragGoToTheTrackbar)
 {
 	AttachedDial<> a;
 	DialWindow& w = a.w;
-	EXPECT_EQ(Own(w.Send(WM_MOUSEMOVE, 0, ClientPoint(91, 50))), Events{"trackbar WM_MOUSEMOVE"});
+	EXPECT_EQ(w.Send(WM_MOUSEMOVE, 0, ClientPoint(91, 50)), Events{"trackbar WM_MOUSEMOVE"});
 	EXPECT_EQ(ReleaseAt(w, 91, 50), Events{"trackbar WM_LBUTTONUP"});
 	EXPECT_EQ(w.Pos(), 0);
 }
@@ -87,24 +89,26 @@ TEST(KolvaneCtrlDrag, PressDuringADragGoesToTheTrackbar)
 	AttachedDial<> a;
 	DialWindow& w = a.w;
 	PressAt(w, 91, 50);
-	EXPECT_EQ(PressAt(w, 9, 50), Events{"trackbar WM_LBUTTONDOWN"});
+	EXPECT_EQ(Own(PressAt(w, 9, 50)), Events{"trackbar WM_LBUTTONDOWN"});
 	EXPECT_EQ(DragTo(w, 50, 91), (Events{"set 180", "posted THUMBTRACK 180", "paint"}));
 	Release(w, 50, 91);
 }
 
-// A drag ends when another window takes the mouse: the position it reached is reported, and
-// later moves no longer turn the dial.
+// A drag ends when another window takes the mouse: the position it reached is reported, the
+// thumb is drawn raised again, the trackbar's own handling ends its track, and later moves no
+// longer turn the dial.
 TEST(KolvaneCtrlDrag, LosingTheCaptureEndsTheDrag)
 {
 	AttachedDial<> a;
 	DialWindow& w = a.w;
 	Press(w, 91, 50);
 	w.Drain();
-	::SetCapture(w.parent);
-	EXPECT_EQ(w.Scrolls(), (Scrolls{{TB_THUMBPOSITION, 90}}));
+	EXPECT_EQ(w.During([&] { ::SetCapture(w.parent); }),
+		(Events{"posted THUMBPOSITION 90", "paint", "sent ENDTRACK 0"}));
 	EXPECT_FALSE(a.dial.m_bTracking);
 	EXPECT_EQ(DragTo(w, 50, 91), Events{"trackbar WM_MOUSEMOVE"}); // the trackbar's, as without a drag
 	EXPECT_EQ(w.Pos(), 90);
+	w.Drain(); // what the end of the drag posted, seen above
 	::ReleaseCapture();
 	EXPECT_TRUE(w.Scrolls().empty());
 }
@@ -140,8 +144,7 @@ TEST(KolvaneCtrlGrab, OnlyAPressWithinTheThumbRadiusGrabs)
 		::SetFocus(w.parent);
 		w.PaintNow();
 		bool grabbed = !c.events.empty();
-		Events press = w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(c.at.x, c.at.y));
-		EXPECT_EQ(grabbed ? Own(press) : press, c.events);
+		EXPECT_EQ(w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(c.at.x, c.at.y)), c.events);
 		EXPECT_EQ(::GetCapture(), grabbed ? w.trackbar : (HWND)NULL);
 		EXPECT_EQ(::GetFocus(), grabbed ? w.trackbar : w.parent);
 		Release(w, c.at.x, c.at.y);
