@@ -69,13 +69,16 @@ RECT ThumbRect(const Trackbar &t, const Geometry &g) {
 }
 
 // Scroll notifications go to the parent as WM_HSCROLL (WM_VSCROLL for TBS_VERT), sent, with the
-// position in the high word for the thumb codes only.
-void Notify(HWND hwnd, const Trackbar &t, UINT code) {
+// position in the high word for the thumb codes only. Answers the trackbar's state once the
+// parent has handled it, or null where the parent destroyed the trackbar meanwhile.
+Trackbar *Notify(HWND hwnd, UINT code) {
+  Trackbar *t = Get(hwnd);
   HWND parent = GetParent(hwnd);
-  if (!parent) return;
-  WORD hi = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? WORD(t.s.pos) : 0;
+  if (!t || !parent) return t;
+  WORD hi = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? WORD(t->s.pos) : 0;
   UINT msg = (GetWindowLongA(hwnd, GWL_STYLE) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
   SendMessageA(parent, msg, MAKEWPARAM(code, hi), LPARAM(hwnd));
+  return Get(hwnd);
 }
 
 // NM_RELEASEDCAPTURE to the parent, sent as WM_NOTIFY, when a press of the trackbar's own ends.
@@ -93,13 +96,13 @@ bool AtTheEndOf(const Trackbar &t, UINT code) {
   return t.s.pos == (up ? t.s.min : t.s.max);
 }
 
-void MoveBy(HWND hwnd, Trackbar &t, UINT code) {
+Trackbar *MoveBy(HWND hwnd, Trackbar &t, UINT code) {
   LONG p = t.s.After(code);
   if (p != t.s.pos) {
     t.s.pos = p;
     InvalidateRect(hwnd, nullptr, FALSE);
   }
-  Notify(hwnd, t, code);
+  return Notify(hwnd, code);
 }
 
 void Paint(HWND hwnd, Trackbar &t) {
@@ -191,7 +194,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   case WM_KEYUP:
     if (KeyCode(wp) == UINT(-1)) break;
-    Notify(hwnd, *t, TB_ENDTRACK);
+    Notify(hwnd, TB_ENDTRACK);
     return 0;
 
   // One notch (WHEEL_DELTA) moves one line step: forward (positive delta) like the up arrow,
@@ -203,8 +206,9 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (notches == 0) return 0;
     t->wheelRest -= notches * WHEEL_DELTA;
     UINT code = notches > 0 ? TB_LINEUP : TB_LINEDOWN;
-    for (int n = notches > 0 ? notches : -notches; n > 0; --n) MoveBy(hwnd, *t, code);
-    Notify(hwnd, *t, TB_ENDTRACK);
+    for (int n = notches > 0 ? notches : -notches; n > 0; --n)
+      if (!(t = MoveBy(hwnd, *t, code))) return 0;
+    Notify(hwnd, TB_ENDTRACK);
     return 0;
   }
 
@@ -235,7 +239,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (p != t->s.pos) {
       t->s.pos = p;
       InvalidateRect(hwnd, nullptr, FALSE);
-      Notify(hwnd, *t, TB_THUMBTRACK);
+      Notify(hwnd, TB_THUMBTRACK);
     }
     return 0;
   }
@@ -246,15 +250,15 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Trackbar::Mouse was = t->mouse;
     t->mouse = Trackbar::Mouse::None;
     if (was == Trackbar::Mouse::None) return 0;
-    if (was == Trackbar::Mouse::Thumb) Notify(hwnd, *t, TB_THUMBPOSITION);
-    Notify(hwnd, *t, TB_ENDTRACK);
+    if (was == Trackbar::Mouse::Thumb) Notify(hwnd, TB_THUMBPOSITION);
+    Notify(hwnd, TB_ENDTRACK);
     ReleaseCapture();
     NotifyReleased(hwnd);
     return 0;
   }
   // Losing the capture, to anyone and pressed or not, ends the track; a press of its own goes on.
   case WM_CAPTURECHANGED:
-    Notify(hwnd, *t, TB_ENDTRACK);
+    Notify(hwnd, TB_ENDTRACK);
     return 0;
 
   case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);

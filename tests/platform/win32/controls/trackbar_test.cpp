@@ -19,6 +19,7 @@ struct Listener {
   }
   static inline WNDPROC next = nullptr;
   static inline HWND trackbar = nullptr;
+  static inline bool destroyWhenTold = false; // the parent destroys the trackbar at its first notice
   static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     static const char *const kCodes[] = {"LINEUP",     "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
                                          "THUMBTRACK", "TOP",      "BOTTOM", "ENDTRACK"};
@@ -31,6 +32,7 @@ struct Listener {
       Log().push_back(ours && nm->code == NM_RELEASEDCAPTURE ? "RELEASEDCAPTURE" : "some other WM_NOTIFY");
     }
     if (m == WM_CAPTURECHANGED) Log().push_back("parent lost the capture");
+    if ((m == WM_HSCROLL || m == WM_NOTIFY) && destroyWhenTold) DestroyWindow(trackbar);
     return CallWindowProcA(next, h, m, w, l);
   }
 };
@@ -48,7 +50,10 @@ struct Fixture : ::testing::Test {
     rec.Clear();
     Listener::Log().clear();
   }
-  void TearDown() override { ReleaseCapture(); }
+  void TearDown() override {
+    ReleaseCapture();
+    Listener::destroyWhenTold = false;
+  }
   LRESULT Send(UINT m, WPARAM w = 0, LPARAM l = 0) { return SendMessageA(tb, m, w, l); }
   LONG Pos() { return LONG(Send(TBM_GETPOS)); }
   std::vector<WPARAM> Scrolls() { return test::Received(rec, WM_HSCROLL); }
@@ -324,6 +329,40 @@ TEST_F(Trackbar, MovesAndReleasesWithoutItsOwnPressDoNothing) {
   EXPECT_EQ(Pos(), 30);
   EXPECT_EQ(GetCapture(), tb);
   EXPECT_TRUE(TakeTold().empty());
+}
+
+// A parent may destroy the trackbar in the handler of its notice: the trackbar then says nothing
+// more, whatever it was doing, but for the TB_ENDTRACK of losing the capture as it goes.
+TEST_F(Trackbar, DestroyedByItsParentWhenToldItSaysNothingMore) {
+  struct Input {
+    UINT msg;
+    WPARAM w;
+    LPARAM l;
+  };
+  struct {
+    const char *name;
+    std::vector<Input> input;
+    Told told;
+  } const cases[] = {
+      {"wheel of two notches", {{WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0}}, {"LINEUP 0"}},
+      {"thumb pressed and released",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(108, 15)}, {WM_LBUTTONUP, 0, MAKELPARAM(108, 15)}},
+       {"THUMBPOSITION 50", "ENDTRACK 0"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!IsWindow(tb))
+      tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 216, 30, parent,
+                           HMENU(intptr_t(7)), nullptr, nullptr);
+    Listener::trackbar = tb;
+    Send(TBM_SETPOS, 0, 50);
+    TakeTold();
+    Listener::destroyWhenTold = true;
+    for (const Input &in : c.input) Send(in.msg, in.w, in.l);
+    Listener::destroyWhenTold = false;
+    EXPECT_FALSE(IsWindow(tb));
+    EXPECT_EQ(TakeTold(), c.told);
+  }
 }
 
 // Standing alone it paints a raised thumb that follows the position along the channel (x = 8 for
