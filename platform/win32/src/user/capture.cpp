@@ -7,14 +7,15 @@ using namespace w32::user;
 
 extern "C" {
 
-// The window losing the capture gets WM_CAPTURECHANGED with the new holder in lParam.
+// The window that held the capture gets WM_CAPTURECHANGED with the new holder in lParam, also
+// when it takes the capture again (then naming itself).
 HWND WINAPI SetCapture(HWND hWnd) {
   State &s = S();
   HWND old = s.capture;
   Window *w = W(hWnd);
   if (hWnd && (!w || (w->style & WS_DISABLED))) return nullptr;
   s.capture = hWnd;
-  if (old && old != hWnd && W(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, LPARAM(hWnd));
+  if (old && W(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, LPARAM(hWnd));
   return W(old) ? old : nullptr;
 }
 

@@ -213,7 +213,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 }
 
 // WM_DESTROY reaches the window and then its children, WM_NCDESTROY the children and then the
-// window; owned windows go first; focus, capture and activation move away before the messages.
+// window; owned windows go first; focus, capture and activation move away before the messages
+// (the capture just ends, without WM_CAPTURECHANGED).
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
@@ -237,7 +238,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     if (top) Host().WindowShown(hWnd, false);
     else InvalidateBeneath(hWnd, r);
   }
-  if (S().capture && IsDescendant(hWnd, S().capture)) ReleaseCapture();
+  if (S().capture && IsDescendant(hWnd, S().capture)) S().capture = nullptr;
   if (S().focus && IsDescendant(hWnd, S().focus)) {
     HWND parent = w->parent;
     SetFocus(parent && W(parent) && !W(parent)->destroying ? parent : nullptr);

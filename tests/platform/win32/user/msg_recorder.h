@@ -141,6 +141,8 @@ public:
 
   void Clear() { log_.clear(); }
   void Ignore(std::initializer_list<UINT> msgs) { ignored_.insert(msgs.begin(), msgs.end()); }
+  // Records these messages alone (markers are always kept).
+  void Only(std::initializer_list<UINT> msgs) { only_.insert(msgs.begin(), msgs.end()); }
   const std::vector<RecordedMessage> &Log() const { return log_; }
 
   // Appends a marker entry, e.g. to show where a nested call returned.
@@ -232,7 +234,7 @@ private:
   }
 
   void Record(HWND hwnd, const std::string &who, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!ignored_.count(msg)) log_.push_back({hwnd, who, msg, wParam, lParam});
+    if (!ignored_.count(msg) && (only_.empty() || only_.count(msg))) log_.push_back({hwnd, who, msg, wParam, lParam});
   }
 
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -262,7 +264,7 @@ private:
   std::map<HWND, Watched> watched_;
   std::map<HWND, std::string> names_;
   std::vector<HWND> parents_;
-  std::set<UINT> ignored_;
+  std::set<UINT> ignored_, only_;
   std::string pendingName_;
 };
 
