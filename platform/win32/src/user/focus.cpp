@@ -126,8 +126,8 @@ BOOL WINAPI SetForegroundWindow(HWND hWnd) {
 
 HWND WINAPI GetForegroundWindow(void) { return S().active; }
 
-// A disabled window gets no pointer or key input: it loses the focus and the capture here.
-// Returns TRUE when the window was disabled before.
+// Disabling sends WM_CANCELMODE first, then WM_ENABLE. A disabled window gets no pointer or key
+// input: it loses the focus and the capture here. Returns TRUE when the window was disabled before.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL enable) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
@@ -136,6 +136,8 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL enable) {
     w->style &= ~DWORD(WS_DISABLED);
     SendMessageA(hWnd, WM_ENABLE, TRUE, 0);
   } else if (!enable && !wasDisabled) {
+    SendMessageA(hWnd, WM_CANCELMODE, 0, 0);
+    if (!(w = W(hWnd))) return FALSE;
     w->style |= WS_DISABLED;
     if (S().focus && IsDescendant(hWnd, S().focus)) SetFocus(nullptr);
     if (S().capture && IsDescendant(hWnd, S().capture)) ReleaseCapture();

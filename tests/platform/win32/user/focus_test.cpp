@@ -7,10 +7,45 @@ using namespace usertest;
 
 namespace {
 
+using Focus = UserTest;
 using Capture = UserTest;
 
 void RecordFocusOnly(MessageRecorder &rec) {
-  rec.Only({WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_SETFOCUS, WM_KILLFOCUS, WM_ENABLE, WM_CAPTURECHANGED});
+  rec.Only({WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_SETFOCUS, WM_KILLFOCUS, WM_CANCELMODE, WM_ENABLE,
+            WM_CAPTURECHANGED});
+}
+
+// Disabling cancels the window's modes first.
+TEST_F(Focus, DisablingSendsCancelModeAndTakesTheFocusOnlyFromTheFocusedWindowItself) {
+  struct Case {
+    const char *disabled; // "parent" or "child"
+    bool focusStays;
+  };
+  const Case kCases[] = {{"child", false}};
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.disabled);
+    MessageRecorder rec;
+    HWND parent = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND child = Child(parent, {10, 10, 50, 50}, 1);
+    rec.Watch(child, "child");
+    SetFocus(child);
+    Pump();
+    RecordFocusOnly(rec);
+    rec.Clear();
+    HWND target = std::string(c.disabled) == "parent" ? parent : child;
+    EXPECT_FALSE(EnableWindow(target, FALSE));
+    const ExpectedMessage kKeeps[] = {{WM_CANCELMODE, 0, 0, 0, "parent"}, {WM_ENABLE, kWParam, FALSE, 0, "parent"}};
+    const ExpectedMessage kLoses[] = {{WM_CANCELMODE, 0, 0, 0, "child"},
+                                      {WM_KILLFOCUS, kWParam, 0, 0, "child"},
+                                      {WM_ENABLE, kWParam, FALSE, 0, "child"}};
+    EXPECT_TRUE(c.focusStays ? rec.Matches(kKeeps) : rec.Matches(kLoses));
+    EXPECT_EQ(GetFocus(), c.focusStays ? child : nullptr);
+    rec.Clear();
+    EXPECT_TRUE(EnableWindow(target, TRUE));
+    const ExpectedMessage kEnabled[] = {{WM_ENABLE, kWParam, TRUE, 0, c.disabled}};
+    EXPECT_TRUE(rec.Matches(kEnabled));
+    DestroyWindow(parent);
+  }
 }
 
 TEST_F(Capture, TakingItAgainNamesTheHolderAndDestroyingTheHolderEndsItSilently) {
