@@ -6,7 +6,8 @@
 namespace w32::user {
 
 // Raises the top-level window and makes it the active one: WM_NCACTIVATE and WM_ACTIVATE go to the
-// window losing activation and then to the one gaining it, whose DefWindowProc takes the focus.
+// window losing activation and then to the one gaining it, whose WM_ACTIVATE takes the focus (so
+// the old focus keeps it through its window's deactivation); a focus still left elsewhere is taken.
 void SetActive(HWND top, bool byClick) {
   State &s = S();
   HWND old = s.active;
@@ -27,14 +28,17 @@ void SetActive(HWND top, bool byClick) {
     s.active = nullptr;
     SendMessageA(old, WM_NCACTIVATE, FALSE, LPARAM(top));
     SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)), LPARAM(top));
-    if (s.focus && IsDescendant(old, s.focus)) SetFocus(nullptr);
   }
   s.active = W(top) ? top : nullptr;
-  if (!s.active) return;
+  if (!s.active) {
+    if (s.focus) SetFocus(nullptr);
+    return;
+  }
   if (!old || !W(old)) SendMessageA(top, WM_ACTIVATEAPP, TRUE, 0);
   SendMessageA(top, WM_NCACTIVATE, TRUE, LPARAM(old));
   if (W(top) && s.active == top)
     SendMessageA(top, WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(top)), LPARAM(old));
+  if (s.focus && s.active && !IsDescendant(s.active, s.focus)) SetFocus(nullptr);
 }
 
 // After the active window goes away: its owner if it can take input, else the topmost other

@@ -83,6 +83,26 @@ void ApplyMinimized(HWND h, bool minimize) {
   }
 }
 
+// Hides a visible window. An active window loses the activation to another, and its focus goes
+// last.
+void Hide(HWND h) {
+  SendMessageA(h, WM_SHOWWINDOW, FALSE, 0);
+  Window *w = W(h);
+  if (!w) return;
+  w->style &= ~DWORD(WS_VISIBLE);
+  GeometryChanged();
+  bool activeTop = !w->parent && S().active == h;
+  if (!activeTop && S().focus && IsDescendant(h, S().focus)) SetFocus(w->parent);
+  if (S().capture && IsDescendant(h, S().capture)) ReleaseCapture();
+  if (!(w = W(h))) return;
+  if (w->parent) {
+    InvalidateBeneath(h, w->rect);
+    return;
+  }
+  Host().WindowShown(h, false);
+  if (activeTop && S().active == h) ActivateOtherWindow(h);
+}
+
 } // namespace
 
 } // namespace w32::user
@@ -254,18 +274,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
 
   if (!show) {
     if (!wasVisible) return FALSE;
-    SendMessageA(hWnd, WM_SHOWWINDOW, FALSE, 0);
-    if (!(w = W(hWnd))) return TRUE;
-    w->style &= ~DWORD(WS_VISIBLE);
-    GeometryChanged();
-    if (S().focus && IsDescendant(hWnd, S().focus)) SetFocus(w->parent);
-    if (S().capture && IsDescendant(hWnd, S().capture)) ReleaseCapture();
-    if (!(w = W(hWnd))) return TRUE;
-    if (w->parent) InvalidateBeneath(hWnd, w->rect);
-    else {
-      Host().WindowShown(hWnd, false);
-      if (S().active == hWnd) ActivateOtherWindow(hWnd);
-    }
+    Hide(hWnd);
     return TRUE;
   }
 

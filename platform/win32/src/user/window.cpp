@@ -213,8 +213,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 }
 
 // WM_DESTROY reaches the window and then its children, WM_NCDESTROY the children and then the
-// window; owned windows go first; focus, capture and activation move away before the messages
-// (the capture just ends, without WM_CAPTURECHANGED).
+// window; owned windows go first; focus, capture and activation move away before the messages:
+// the activation first, the focus after it; the capture just ends, without WM_CAPTURECHANGED.
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
@@ -239,11 +239,12 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     else InvalidateBeneath(hWnd, r);
   }
   if (S().capture && IsDescendant(hWnd, S().capture)) S().capture = nullptr;
+  if (top && S().active == hWnd) ActivateOtherWindow(hWnd);
+  if (!(w = W(hWnd))) return TRUE;
   if (S().focus && IsDescendant(hWnd, S().focus)) {
     HWND parent = w->parent;
     SetFocus(parent && W(parent) && !W(parent)->destroying ? parent : nullptr);
   }
-  if (top && S().active == hWnd) ActivateOtherWindow(hWnd);
   if (!(w = W(hWnd))) return TRUE;
 
   if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && W(w->parent) && !W(w->parent)->destroying)

@@ -15,6 +15,74 @@ void RecordFocusOnly(MessageRecorder &rec) {
             WM_CAPTURECHANGED});
 }
 
+TEST_F(Focus, MovesWhenTheNewlyActiveWindowTakesItAndEachMessageNamesTheOtherWindow) {
+  MessageRecorder rec;
+  HWND a = rec.CreateParent("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND child = Child(a, {10, 10, 50, 50}, 1);
+  HWND b = rec.CreateParent("b", WS_POPUP, {200, 0, 300, 100});
+  rec.Watch(child, "child");
+  SetFocus(child);
+  Pump();
+  RecordFocusOnly(rec);
+  rec.Clear();
+  ShowWindow(b, SW_SHOW);
+  // The child keeps the focus through its window's deactivation.
+  const ExpectedMessage kToB[] = {
+      {WM_NCACTIVATE, kWParam, FALSE, 0, "a"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(b), "a"},
+      {WM_NCACTIVATE, kWParam, TRUE, 0, "b"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(a), "b"},
+      {WM_KILLFOCUS, kWParam, WPARAM(b), 0, "child"},
+      {WM_SETFOCUS, kWParam, WPARAM(child), 0, "b"},
+  };
+  EXPECT_TRUE(rec.Matches(kToB));
+  rec.Clear();
+  EXPECT_EQ(SetActiveWindow(a), b);
+  const ExpectedMessage kBackToA[] = {
+      {WM_NCACTIVATE, kWParam, FALSE, 0, "b"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(a), "b"},
+      {WM_NCACTIVATE, kWParam, TRUE, 0, "a"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(b), "a"},
+      {WM_KILLFOCUS, kWParam, WPARAM(a), 0, "b"},
+      {WM_SETFOCUS, kWParam, WPARAM(b), 0, "a"},
+  };
+  EXPECT_TRUE(rec.Matches(kBackToA));
+}
+
+TEST_F(Focus, AnActiveWindowGoingAwayLosesItsActivationFirstAndTheFocusLast) {
+  struct Way {
+    const char *name;
+    void (*act)(HWND);
+  };
+  const Way kWays[] = {
+      {"ShowWindow(SW_HIDE)", [](HWND h) { ShowWindow(h, SW_HIDE); }},
+      {"SWP_HIDEWINDOW", [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE); }},
+      {"DestroyWindow", [](HWND h) { DestroyWindow(h); }},
+  };
+  for (const Way &way : kWays) {
+    SCOPED_TRACE(way.name);
+    MessageRecorder rec;
+    HWND top = rec.CreateParent("top", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND child = Child(top, {10, 10, 50, 50}, 1);
+    rec.Watch(child, "child");
+    SetFocus(child);
+    Pump();
+    RecordFocusOnly(rec);
+    rec.Clear();
+    way.act(top);
+    static const ExpectedMessage kSeq[] = {
+        {WM_NCACTIVATE, kWParam, FALSE, 0, "top"},
+        {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, 0, "top"},
+        {WM_ACTIVATEAPP, kWParam, FALSE, 0, "top"},
+        {WM_KILLFOCUS, kWParam, 0, 0, "child"},
+    };
+    EXPECT_TRUE(rec.Matches(kSeq));
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+    if (IsWindow(top)) DestroyWindow(top);
+  }
+}
+
 // Disabling cancels the window's modes first.
 TEST_F(Focus, DisablingSendsCancelModeAndTakesTheFocusOnlyFromTheFocusedWindowItself) {
   struct Case {
