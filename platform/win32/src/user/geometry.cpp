@@ -83,9 +83,10 @@ void ApplyMinimized(HWND h, bool minimize) {
   }
 }
 
-// Hides a visible window. An active window loses the activation to another, and its focus goes
-// last.
-void Hide(HWND h) {
+// Hides a visible window. An active window loses the activation to another (its focus goes
+// last), unless `keepActive` (SWP_NOACTIVATE): then it stays active, focus and all, until another
+// window is activated.
+void Hide(HWND h, bool keepActive) {
   SendMessageA(h, WM_SHOWWINDOW, FALSE, 0);
   Window *w = W(h);
   if (!w) return;
@@ -100,7 +101,7 @@ void Hide(HWND h) {
     return;
   }
   Host().WindowShown(h, false);
-  if (activeTop && S().active == h) ActivateOtherWindow(h);
+  if (activeTop && !keepActive && S().active == h) ActivateOtherWindow(h);
 }
 
 } // namespace
@@ -244,7 +245,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UI
     InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
   if (flags & SWP_SHOWWINDOW) ShowWindow(hWnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
-  if (flags & SWP_HIDEWINDOW) ShowWindow(hWnd, SW_HIDE);
+  if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) Hide(hWnd, (flags & SWP_NOACTIVATE) != 0);
   if (!(w = W(hWnd))) return TRUE;
   if (!w->parent && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && (w->style & WS_VISIBLE) && S().active != hWnd)
     SetActiveWindow(hWnd);
@@ -274,7 +275,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
 
   if (!show) {
     if (!wasVisible) return FALSE;
-    Hide(hWnd);
+    Hide(hWnd, false);
     return TRUE;
   }
 

@@ -83,6 +83,34 @@ TEST_F(Focus, AnActiveWindowGoingAwayLosesItsActivationFirstAndTheFocusLast) {
   }
 }
 
+// How a framework ends a modal box: hidden first without activating anything, so that its owner,
+// enabled again, is activated from it.
+TEST_F(Focus, AWindowHiddenWithNoActivateStaysActiveWithItsFocusUntilAnotherIsActivated) {
+  MessageRecorder rec;
+  HWND owner = rec.CreateParent("owner", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND box = rec.CreateParent("box", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100}, owner);
+  ASSERT_EQ(GetActiveWindow(), box);
+  ASSERT_EQ(GetFocus(), box);
+  Pump();
+  RecordFocusOnly(rec);
+  rec.Clear();
+  SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_EQ(GetActiveWindow(), box);
+  EXPECT_EQ(GetFocus(), box);
+  EXPECT_TRUE(rec.Log().empty());
+  SetActiveWindow(owner);
+  const ExpectedMessage kSeq[] = {
+      {WM_NCACTIVATE, kWParam, FALSE, 0, "box"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(owner), "box"},
+      {WM_NCACTIVATE, kWParam, TRUE, 0, "owner"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(box), "owner"},
+      {WM_KILLFOCUS, kWParam, WPARAM(owner), 0, "box"},
+      {WM_SETFOCUS, kWParam, WPARAM(box), 0, "owner"},
+  };
+  EXPECT_TRUE(rec.Matches(kSeq));
+}
+
 // Disabling cancels the window's modes first.
 TEST_F(Focus, DisablingSendsCancelModeAndTakesTheFocusOnlyFromTheFocusedWindowItself) {
   struct Case {
