@@ -157,6 +157,10 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   if (!IsWindow(hwnd)) return nullptr;
   s = StateOf(hwnd);
   if (init) {
+    // The focus activates the dialog, also while it is hidden.
+    if (first && !s->ended) SetFocusTo(hwnd, first);
+    if (!IsWindow(hwnd)) return nullptr;
+    s = StateOf(hwnd);
     s->focusSave = first;
   } else if (HWND f = GetFocus(); f && IsChild(hwnd, f)) {
     s->focusSave = f;

@@ -290,12 +290,14 @@ BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
     if (w->parent) InvalidateBeneath(hWnd, w->rect);
     else Host().WindowShown(hWnd, true);
   }
+  bool restored = restore && w->minimized;
   if (minimize && !w->minimized) ApplyMinimized(hWnd, true);
-  else if (restore && w->minimized) ApplyMinimized(hWnd, false);
+  else if (restored) ApplyMinimized(hWnd, false);
   if (!(w = W(hWnd))) return wasVisible;
   if (activate && !(w->style & WS_DISABLED)) {
-    // Raise it and make it active again; a restored window takes its focus back on WM_ACTIVATE.
-    if (S().active != hWnd || restore) SetActive(hWnd, false);
+    // Raise it and make it active; a restored window takes its focus back on WM_ACTIVATE. A window
+    // already active (as a dialog is from its creation on) is shown as it is.
+    if (S().active != hWnd || restored) SetActive(hWnd, false);
   }
   return wasVisible;
 }

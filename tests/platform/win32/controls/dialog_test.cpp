@@ -417,3 +417,25 @@ TEST_F(Dialog, WithoutProcedureCancelEndsTheDialog) {
 }
 
 } // namespace
+
+namespace {
+
+INT_PTR EndsOnCancel(HWND h, UINT m, WPARAM w, LPARAM) {
+  if (m == WM_INITDIALOG) return TRUE;
+  if (m != WM_COMMAND || LOWORD(w) != IDCANCEL) return FALSE;
+  EndDialog(h, IDCANCEL);
+  return TRUE;
+}
+
+TEST_F(Dialog, TheFocusOnItsFirstControlActivatesADialogStillHidden) {
+  test::DialogHook() = EndsOnCancel; // WM_INITDIALOG answers TRUE
+  TemplateBytes t(KeysDialog());
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(IsWindowVisible(d));
+  EXPECT_EQ(GetActiveWindow(), d);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, 10));
+  DestroyWindow(d);
+}
+
+} // namespace
