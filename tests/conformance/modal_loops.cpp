@@ -34,16 +34,23 @@ DialogTemplate AboutTemplate()
 
 bool g_ended = false;
 
-// A dialog that ends its loop on OK and Cancel.
-Handler EndsOnCommand(bool modal)
+enum class Ending
 {
-	return [modal](HWND hWnd, UINT msg, WPARAM wParam, LPARAM, LRESULT &result) {
+	Flag,      // the framework's loop ends by its own flag
+	Both,      // the framework's flag, and EndDialog on the modeless dialog as a framework calls it
+	EndDialog, // the platform's loop
+};
+
+// A dialog that ends its loop on OK and Cancel.
+Handler EndsOnCommand(Ending ending)
+{
+	return [ending](HWND hWnd, UINT msg, WPARAM wParam, LPARAM, LRESULT &result) {
 		if (msg != WM_COMMAND || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL))
 			return false;
-		if (modal)
-			::EndDialog(hWnd, LOWORD(wParam));
-		else
+		if (ending != Ending::EndDialog)
 			g_ended = true;
+		if (ending != Ending::Flag)
+			::EndDialog(hWnd, LOWORD(wParam));
 		result = TRUE;
 		return true;
 	};
@@ -86,7 +93,7 @@ void WatchFocus(Watch &w)
 // The main dialog shown, the focus moved to the tuner with Tab.
 HWND OpenMain(DialogTemplate &t)
 {
-	Expect("main", EndsOnCommand(false));
+	Expect("main", EndsOnCommand(Ending::Flag));
 	HWND main = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 0);
 	::SendDlgItemMessageA(main, kAngle, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
 	::SendDlgItemMessageA(main, kTuner, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
@@ -112,24 +119,18 @@ void PressRight(HWND main)
 	Positions(main);
 }
 
-} // namespace
-
-int main()
+// The about box run as a framework runs a modal dialog: owner disabled, a modeless dialog and a
+// loop of its own, the box hidden without activating anything, the owner enabled and activated,
+// the box destroyed. Then Right where the focus is.
+void FrameworkAbout(DialogTemplate &mainTemplate, DialogTemplate &aboutTemplate, Ending ending)
 {
-	Start("modal_loops");
-	::InitCommonControls();
-	DialogTemplate mainTemplate = MainTemplate();
-	DialogTemplate aboutTemplate = AboutTemplate();
-
-	// The about box as the framework runs it, closed with Escape.
-	Case("framework/tab-about-escape-right");
 	HWND main = OpenMain(mainTemplate);
 	{
 		Watch w;
 		WatchFocus(w);
 		::EnableWindow(main, FALSE);
 		Fact("GetFocus after disabling the owner", Win(::GetFocus()));
-		Expect("about", EndsOnCommand(false));
+		Expect("about", EndsOnCommand(ending));
 		HWND about = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), aboutTemplate.Get(), main, DialogProc, 0);
 		::ShowWindow(about, SW_SHOWNORMAL);
 		Fact("GetFocus in the box", Win(::GetFocus()));
@@ -148,10 +149,24 @@ int main()
 	PressRight(main);
 	::DestroyWindow(main);
 	Settle();
+}
+
+} // namespace
+
+int main()
+{
+	Start("modal_loops");
+	::InitCommonControls();
+	DialogTemplate mainTemplate = MainTemplate();
+	DialogTemplate aboutTemplate = AboutTemplate();
+
+	// The about box as the framework runs it, closed with Escape.
+	Case("framework/tab-about-escape-right");
+	FrameworkAbout(mainTemplate, aboutTemplate, Ending::Flag);
 
 	// The same box through the platform's own modal loop.
 	Case("dialogbox/tab-about-escape-right");
-	main = OpenMain(mainTemplate);
+	HWND main = OpenMain(mainTemplate);
 	{
 		Watch w;
 		WatchFocus(w);
@@ -161,7 +176,7 @@ int main()
 			Line("box still open after 2 s; ended by the probe");
 			::EndDialog(box, 99);
 		});
-		Expect("about", EndsOnCommand(true));
+		Expect("about", EndsOnCommand(Ending::EndDialog));
 		Fact("DialogBoxIndirectParam",
 		     (long)::DialogBoxIndirectParamA(::GetModuleHandleA(NULL), aboutTemplate.Get(), main, DialogProc, 0));
 		Cancel(fallback);
@@ -203,5 +218,10 @@ int main()
 	::DestroyWindow(other);
 	::DestroyWindow(main);
 	Settle();
+
+	// As the framework's dialog ends itself: its loop's flag, then EndDialog on the modeless box
+	// while the owner is still disabled.
+	Case("framework-enddialog/tab-about-escape-right");
+	FrameworkAbout(mainTemplate, aboutTemplate, Ending::Both);
 	return Finish();
 }

@@ -520,4 +520,38 @@ TEST(DemoAboutBox, EachWayOfClosingItEndsItAndLeavesTheMainDialogAsItWas) {
   }
 }
 
+TEST(DemoAboutBox, ClosingItGivesTheKeysBackToTheDialThatHadThem) {
+  // Tab moves the focus to the tuner; after the box the next arrow turns the tuner again.
+  struct Way {
+    const char *name;
+    const char *close;
+  };
+  const Way kWays[] = {{"Escape", "key VK_ESCAPE"}, {"OK button", "click 1 10 10"}};
+  for (const Way &way : kWays) {
+    SCOPED_TRACE(way.name);
+    std::string dir = Scratch("about-focus");
+    Session run = RunDemo(dir, std::string("key VK_TAB\nsyscommand 16\n") + way.close + "\nkey VK_RIGHT\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(Find(run.log, "sent", kDialog, "WM_INITDIALOG").size(), 2u);
+    EXPECT_EQ(Scrolls(run), (std::vector<Scroll>{{kTuner, LineDown, 949}, {kTuner, EndTrack, 949}}));
+  }
+}
+
+TEST(DemoAboutBox, AfterTheLinksErrorBoxTheSpaceBarReachesTheLinkAgain) {
+  // The opener cannot be started: a click on the link shows the error box; Enter closes it, and
+  // the space bar, which only the focused link answers, shows it again.
+  std::string dir = Scratch("error-box-focus");
+  Session run = RunDemo(dir, "syscommand 16\nclick 1003 5 5\nkey VK_RETURN\nkey VK_SPACE\nkey VK_RETURN\nkey VK_ESCAPE\n",
+                        {{"KOLVANE_OPENER", dir + "/no-such-opener"}});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::vector<size_t> inits = Find(run.log, "sent", kDialog, "WM_INITDIALOG");
+  ASSERT_EQ(inits.size(), 4u) << "the main dialog, the about box and two error boxes";
+  std::vector<size_t> space;
+  for (size_t i : Find(run.log, "posted", "Static#1003", "WM_KEYDOWN"))
+    if (run.log[i].wParam == 0x20) space.push_back(i);
+  ASSERT_EQ(space.size(), 1u) << "the space bar did not reach the link";
+  EXPECT_GT(space[0], inits[2]);
+  EXPECT_LT(space[0], inits[3]);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // Modal dialogs: DialogBoxParamA and DialogBoxIndirectParamA run the dialog in a loop of their
-// own with the owner disabled.
+// own with the owner disabled from before the dialog is made until it ends.
 #include "user/dialog_state.h"
 
 namespace w32::dlg {
@@ -10,19 +10,11 @@ INT_PTR RunModal(HWND dialog) {
   DialogState *s = StateOf(dialog);
   if (!s) return -1;
   HWND owner = s->owner;
-  bool disabled = false;
-  // Shown first: its activation makes the owner keep its focus for later, which disabling the
-  // owner would otherwise take away.
+  bool disabled = s->disabledOwner;
   if (!s->ended) {
+    // Usually active already: the dialog manager's focus on its first control activated it.
     if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
-    if ((s = StateOf(dialog)) && s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave)
-      SetFocusTo(dialog, s->focusSave);
     UpdateWindow(dialog);
-  }
-  if (!(s = StateOf(dialog))) return -1;
-  if (owner && IsWindowEnabled(owner)) {
-    EnableWindow(owner, FALSE);
-    disabled = s->disabledOwner = true;
   }
   MSG msg;
   while ((s = StateOf(dialog)) && !s->ended) {
@@ -44,6 +36,26 @@ INT_PTR RunModal(HWND dialog) {
   return result;
 }
 
+namespace {
+
+// The owner is disabled (WM_CANCELMODE, WM_ENABLE) before the dialog is made, so that the
+// dialog's activation finds it disabled; its focused control stays for its activation later.
+INT_PTR Modal(HINSTANCE inst, const void *data, size_t size, HWND parent, DLGPROC proc, LPARAM param) {
+  HWND owner = TopLevelOf(parent);
+  bool disable = owner && IsWindowEnabled(owner);
+  if (disable) EnableWindow(owner, FALSE);
+  HWND d = CreateFromTemplate(inst, data, size, parent, proc, param, true);
+  DialogState *s = d ? StateOf(d) : nullptr;
+  if (!s) {
+    if (disable && IsWindow(owner)) EnableWindow(owner, TRUE);
+    return -1;
+  }
+  s->disabledOwner = disable;
+  return RunModal(d);
+}
+
+} // namespace
+
 } // namespace w32::dlg
 
 using namespace w32;
@@ -53,8 +65,7 @@ extern "C" {
 // -1 when the dialog cannot be created; otherwise the value given to EndDialog.
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam) {
-  HWND d = dlg::CreateFromTemplate(hInstance, hDialogTemplate, SIZE_MAX, hWndParent, lpDialogFunc, dwInitParam, true);
-  return d ? dlg::RunModal(d) : -1;
+  return dlg::Modal(hInstance, hDialogTemplate, SIZE_MAX, hWndParent, lpDialogFunc, dwInitParam);
 }
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
@@ -62,8 +73,7 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
   const void *data;
   size_t size;
   if (!dlg::FindTemplate(hInstance, lpTemplateName, data, size)) return -1;
-  HWND d = dlg::CreateFromTemplate(hInstance, data, size, hWndParent, lpDialogFunc, dwInitParam, true);
-  return d ? dlg::RunModal(d) : -1;
+  return dlg::Modal(hInstance, data, size, hWndParent, lpDialogFunc, dwInitParam);
 }
 
 } // extern "C"

@@ -126,7 +126,7 @@ LRESULT DefaultHandling(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DialogState *
     }
     return 0;
   case WM_SETFOCUS:
-    if (s) RestoreFocus(hwnd, *s);
+    if (s && !s->ended) RestoreFocus(hwnd, *s); // an ended dialog holds the focus itself
     return 0;
   case WM_NEXTDLGCTL: {
     HWND target = LOWORD(lp) ? reinterpret_cast<HWND>(wp) : GetNextDlgTabItem(hwnd, GetFocus(), wp != 0);
@@ -188,15 +188,20 @@ LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
   return dlg::DefaultHandling(hDlg, Msg, wParam, lParam, dlg::StateOf(hDlg));
 }
 
-// Sets the result and the end flag and hides the dialog; a modal loop then ends and destroys
-// it. For a dialog not run by DialogBox that is all, so a framework's own loop may use it too.
+// Sets the result and the end flag, enables the owner, takes the focus from the dialog's control
+// to the dialog itself, hides it without activating anything and then activates the owner; a
+// modal loop then ends and destroys it. For a dialog not run by DialogBox that is all, so a
+// framework's own loop may use it too.
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
   dlg::DialogState *s = dlg::StateOf(hDlg);
   if (!s) return FALSE;
   s->ended = true;
   s->result = nResult;
-  if (s->disabledOwner && IsWindow(s->owner)) EnableWindow(s->owner, TRUE); // before hiding, so it can be activated
-  ShowWindow(hDlg, SW_HIDE);
+  HWND owner = GetWindow(hDlg, GW_OWNER);
+  if (owner) EnableWindow(owner, TRUE); // also one the dialog's own framework disabled
+  if (HWND f = GetFocus(); f && IsChild(hDlg, f)) SetFocus(hDlg);
+  SetWindowPos(hDlg, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  if (owner && IsWindow(owner) && IsWindowVisible(owner) && GetActiveWindow() == hDlg) SetActiveWindow(owner);
   return TRUE;
 }
 

@@ -131,7 +131,8 @@ BOOL WINAPI SetForegroundWindow(HWND hWnd) {
 HWND WINAPI GetForegroundWindow(void) { return S().active; }
 
 // Disabling sends WM_CANCELMODE first, then WM_ENABLE. A disabled window gets no pointer or key
-// input: it loses the focus and the capture here. Returns TRUE when the window was disabled before.
+// input: it loses the focus (a focused child keeps it, so that its dialog can give it back) and
+// the capture here. Returns TRUE when the window was disabled before.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL enable) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
@@ -143,7 +144,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL enable) {
     SendMessageA(hWnd, WM_CANCELMODE, 0, 0);
     if (!(w = W(hWnd))) return FALSE;
     w->style |= WS_DISABLED;
-    if (S().focus && IsDescendant(hWnd, S().focus)) SetFocus(nullptr);
+    if (S().focus == hWnd) SetFocus(nullptr);
     if (S().capture && IsDescendant(hWnd, S().capture)) ReleaseCapture();
     if (W(hWnd)) SendMessageA(hWnd, WM_ENABLE, FALSE, 0);
   }

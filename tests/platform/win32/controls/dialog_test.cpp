@@ -420,6 +420,38 @@ TEST_F(Dialog, WithoutProcedureCancelEndsTheDialog) {
 
 namespace {
 
+using namespace msgrec;
+
+// A key as a person presses it, taken by whatever loop runs next.
+void PressKey(UINT vk) {
+  w32::InputEvent e;
+  e.kind = w32::InputEvent::KeyDown;
+  e.vk = vk;
+  w32::PostInputEvent(e);
+  e.kind = w32::InputEvent::KeyUp;
+  w32::PostInputEvent(e);
+}
+
+// A box with one button that Escape (Cancel) ends with EndDialog.
+DialogDef BoxDialog() {
+  DialogDef d;
+  d.items = {{WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 5, 5, 40, 14, IDOK, "Button", "OK"}};
+  return d;
+}
+
+// A window that only activates and takes the focus.
+HWND PlainTop(RECT r) {
+  static const bool registered = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "DialogTestPlain";
+    return RegisterClassA(&wc) != 0;
+  }();
+  (void)registered;
+  return CreateWindowExA(0, "DialogTestPlain", "", WS_POPUP | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+}
+
 INT_PTR EndsOnCancel(HWND h, UINT m, WPARAM w, LPARAM) {
   if (m == WM_INITDIALOG) return TRUE;
   if (m != WM_COMMAND || LOWORD(w) != IDCANCEL) return FALSE;
@@ -436,6 +468,116 @@ TEST_F(Dialog, TheFocusOnItsFirstControlActivatesADialogStillHidden) {
   EXPECT_EQ(GetActiveWindow(), d);
   EXPECT_EQ(GetFocus(), GetDlgItem(d, 10));
   DestroyWindow(d);
+}
+
+// The owner is disabled before the box exists, so it loses the activation to a box it cannot
+// reach; at the end the box holds the focus itself until the owner, enabled first, is active.
+TEST_F(Dialog, AModalBoxDisablesItsOwnerBeforeItIsMadeAndHoldsTheFocusItselfAsItEnds) {
+  msgrec::MessageRecorder rec;
+  HWND owner = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});
+  rec.Only({WM_CANCELMODE, WM_ENABLE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_INITDIALOG});
+  rec.Clear();
+  HWND box = nullptr, ok = nullptr;
+  test::DialogHook() = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
+    if (m == WM_INITDIALOG) {
+      box = h, ok = GetDlgItem(h, IDOK);
+      rec.Mark(WM_INITDIALOG, "box");
+      rec.Watch(h, "box");
+      PressKey(VK_ESCAPE);
+    }
+    return EndsOnCancel(h, m, w, l);
+  };
+  TemplateBytes t(BoxDialog());
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), owner, test::HookProc, 0), IDCANCEL);
+  const ExpectedMessage kSeq[] = {
+      {WM_CANCELMODE, kParent},
+      {WM_KILLFOCUS, kParent | kWParam, 0}, // the owner had the focus itself
+      {WM_ENABLE, kParent | kWParam, FALSE},
+      {WM_INITDIALOG, 0, 0, 0, "box"},
+      {WM_NCACTIVATE, kParent | kWParam, FALSE},
+      {WM_ACTIVATE, kParent | kWParam | kLParam, WA_INACTIVE, LPARAM(box)},
+      {WM_NCACTIVATE, kWParam, TRUE, 0, "box"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(owner), "box"},
+      // Escape
+      {WM_ENABLE, kParent | kWParam, TRUE},
+      {WM_SETFOCUS, kWParam, WPARAM(ok), 0, "box"},
+      {WM_NCACTIVATE, kWParam, FALSE, 0, "box"},
+      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(owner), "box"},
+      {WM_NCACTIVATE, kParent | kWParam, TRUE},
+      {WM_ACTIVATE, kParent | kWParam | kLParam, WA_ACTIVE, LPARAM(box)},
+      {WM_KILLFOCUS, kWParam, WPARAM(owner), 0, "box"},
+      {WM_SETFOCUS, kParent | kWParam, WPARAM(box)},
+  };
+  EXPECT_TRUE(rec.Matches(kSeq));
+}
+
+// A dialog whose third tab stop (the trackbar) has the focus gets it back after every kind of
+// box, and after another window was active.
+TEST_F(Dialog, EveryModalBoxGivesTheKeyboardBackToTheControlThatHadIt) {
+  struct Way {
+    const char *name;
+    void (*run)(HWND owner);
+  };
+  static const Way kWays[] = {
+      {"DialogBox",
+       [](HWND owner) {
+         test::DialogHook() = EndsOnCancel;
+         TemplateBytes t(BoxDialog());
+         PressKey(VK_ESCAPE);
+         EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.get(), owner, test::HookProc, 0), IDCANCEL);
+       }},
+      {"MessageBox",
+       [](HWND owner) {
+         PressKey(VK_RETURN);
+         EXPECT_EQ(MessageBoxA(owner, "text", "caption", MB_OK), IDOK);
+       }},
+      {"a framework's box", // owner disabled, a modeless box in a loop of its own, hidden, then gone
+       [](HWND owner) {
+         static bool ended;
+         ended = false;
+         test::DialogHook() = [](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
+           if (m == WM_COMMAND && LOWORD(w) == IDCANCEL) ended = true;
+           return EndsOnCancel(h, m, w, l);
+         };
+         EnableWindow(owner, FALSE);
+         TemplateBytes t(BoxDialog());
+         HWND box = CreateDialogIndirectParamA(nullptr, t.get(), owner, test::HookProc, 0);
+         ShowWindow(box, SW_SHOWNORMAL);
+         PressKey(VK_ESCAPE);
+         MSG m;
+         while (!ended && GetMessageA(&m, nullptr, 0, 0))
+           if (!IsDialogMessageA(box, &m)) DispatchMessageA(&m);
+         SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+         EnableWindow(owner, TRUE);
+         if (GetActiveWindow() == box || !GetActiveWindow()) SetActiveWindow(owner);
+         DestroyWindow(box);
+       }},
+      {"another window",
+       [](HWND owner) {
+         HWND other = PlainTop({500, 0, 600, 100});
+         EXPECT_EQ(GetActiveWindow(), other);
+         SetActiveWindow(owner);
+         DestroyWindow(other);
+       }},
+  };
+  for (const Way &way : kWays) {
+    SCOPED_TRACE(way.name);
+    DialogDef def = KeysDialog();
+    def.style |= WS_VISIBLE;
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    HWND trackbar = GetDlgItem(d, 13);
+    test::TypeKeys(d, {VK_TAB});
+    ASSERT_EQ(GetFocus(), trackbar);
+    way.run(d);
+    EXPECT_EQ(GetActiveWindow(), d);
+    EXPECT_EQ(GetFocus(), trackbar);
+    test::TypeKeys(d, {VK_RIGHT});
+    EXPECT_EQ(SendMessageA(trackbar, TBM_GETPOS, 0, 0), 1);
+    DestroyWindow(d);
+    test::DialogHook() = nullptr;
+  }
 }
 
 } // namespace

@@ -111,13 +111,14 @@ TEST_F(Focus, AWindowHiddenWithNoActivateStaysActiveWithItsFocusUntilAnotherIsAc
   EXPECT_TRUE(rec.Matches(kSeq));
 }
 
-// Disabling cancels the window's modes first.
+// Disabling cancels the window's modes first; only the window that has the focus loses it, so a
+// dialog disabled under a modal box still knows its focused control.
 TEST_F(Focus, DisablingSendsCancelModeAndTakesTheFocusOnlyFromTheFocusedWindowItself) {
   struct Case {
     const char *disabled; // "parent" or "child"
     bool focusStays;
   };
-  const Case kCases[] = {{"child", false}};
+  const Case kCases[] = {{"parent", true}, {"child", false}};
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.disabled);
     MessageRecorder rec;
