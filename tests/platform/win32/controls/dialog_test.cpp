@@ -475,7 +475,8 @@ TEST_F(Dialog, TheFocusOnItsFirstControlActivatesADialogStillHidden) {
 TEST_F(Dialog, AModalBoxDisablesItsOwnerBeforeItIsMadeAndHoldsTheFocusItselfAsItEnds) {
   msgrec::MessageRecorder rec;
   HWND owner = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});
-  rec.Only({WM_CANCELMODE, WM_ENABLE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_INITDIALOG});
+  rec.Only({WM_CANCELMODE, WM_ENABLE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_INITDIALOG,
+            WM_DESTROY});
   rec.Clear();
   HWND box = nullptr, ok = nullptr;
   test::DialogHook() = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
@@ -507,6 +508,7 @@ TEST_F(Dialog, AModalBoxDisablesItsOwnerBeforeItIsMadeAndHoldsTheFocusItselfAsIt
       {WM_ACTIVATE, kParent | kWParam | kLParam, WA_ACTIVE, LPARAM(box)},
       {WM_KILLFOCUS, kWParam, WPARAM(owner), 0, "box"},
       {WM_SETFOCUS, kParent | kWParam, WPARAM(box)},
+      {WM_DESTROY, 0, 0, 0, "box"}, // only after the owner's activation
   };
   EXPECT_TRUE(rec.Matches(kSeq));
 }
