@@ -470,6 +470,26 @@ TEST_F(Dialog, TheFocusOnItsFirstControlActivatesADialogStillHidden) {
   DestroyWindow(d);
 }
 
+// As a framework ends its own modal dialog: EndDialog on a modeless one whose owner the
+// framework disabled gives the owner its input and the activation back at once.
+TEST_F(Dialog, EndDialogEnablesAndActivatesTheOwner) {
+  HWND owner = PlainTop({0, 0, 300, 200});
+  EnableWindow(owner, FALSE);
+  test::DialogHook() = EndsOnCancel;
+  TemplateBytes t(BoxDialog());
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), owner, test::HookProc, 0);
+  ASSERT_TRUE(d);
+  ShowWindow(d, SW_SHOWNORMAL);
+  ASSERT_EQ(GetActiveWindow(), d);
+  EXPECT_TRUE(EndDialog(d, IDOK));
+  EXPECT_FALSE(IsWindowVisible(d));
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(GetFocus(), owner);
+  DestroyWindow(d);
+  DestroyWindow(owner);
+}
+
 // The owner is disabled before the box exists, so it loses the activation to a box it cannot
 // reach; at the end the box holds the focus itself until the owner, enabled first, is active.
 TEST_F(Dialog, AModalBoxDisablesItsOwnerBeforeItIsMadeAndHoldsTheFocusItselfAsItEnds) {
