@@ -541,7 +541,8 @@ TEST(DemoAboutBox, AfterTheLinksErrorBoxTheSpaceBarReachesTheLinkAgain) {
   // The opener cannot be started: a click on the link shows the error box; Enter closes it, and
   // the space bar, which only the focused link answers, shows it again.
   std::string dir = Scratch("error-box-focus");
-  Session run = RunDemo(dir, "syscommand 16\nclick 1003 5 5\nkey VK_RETURN\nkey VK_SPACE\nkey VK_RETURN\nkey VK_ESCAPE\n",
+  Session run = RunDemo(dir, "syscommand 16\nclick 1003 5 5\nkey VK_RETURN\nkey VK_SPACE\nkey VK_RETURN\n"
+                             "key VK_ESCAPE\n",
                         {{"KOLVANE_OPENER", dir + "/no-such-opener"}});
   ASSERT_EQ(run.status, 0) << run.errors;
   std::vector<size_t> inits = Find(run.log, "sent", kDialog, "WM_INITDIALOG");

@@ -14,7 +14,7 @@ struct DialogState {
   bool ended = false;
   INT_PTR result = 0;
   bool modal = false;         // run by DialogBox*
-  bool disabledOwner = false; // the modal loop disabled the owner and gives it back at the end
+  bool disabledOwner = false; // DialogBox disabled the owner before making the dialog; given back at the end
   HWND owner = nullptr;
   HWND focusSave = nullptr;   // control to get the focus back when the dialog is activated
   int defId = 0;              // DM_SETDEFID's id; 0 for none
