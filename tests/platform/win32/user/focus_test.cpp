@@ -15,38 +15,53 @@ void RecordFocusOnly(MessageRecorder &rec) {
             WM_CAPTURECHANGED});
 }
 
-TEST_F(Focus, MovesWhenTheNewlyActiveWindowTakesItAndEachMessageNamesTheOtherWindow) {
-  MessageRecorder rec;
-  HWND a = rec.CreateParent("a", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
-  HWND child = Child(a, {10, 10, 50, 50}, 1);
-  HWND b = rec.CreateParent("b", WS_POPUP, {200, 0, 300, 100});
+// A shown window named `name` whose child ("child") has the focus; from here on the recorder
+// keeps only the focus messages.
+struct FocusedChild {
+  HWND top, child;
+};
+FocusedChild MakeFocusedChild(MessageRecorder &rec, const char *name) {
+  HWND top = rec.CreateParent(name, WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND child = Child(top, {10, 10, 50, 50}, 1);
   rec.Watch(child, "child");
   SetFocus(child);
   Pump();
   RecordFocusOnly(rec);
   rec.Clear();
-  ShowWindow(b, SW_SHOW);
-  // The child keeps the focus through its window's deactivation.
-  const ExpectedMessage kToB[] = {
-      {WM_NCACTIVATE, kWParam, FALSE, 0, "a"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(b), "a"},
-      {WM_NCACTIVATE, kWParam, TRUE, 0, "b"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(a), "b"},
-      {WM_KILLFOCUS, kWParam, WPARAM(b), 0, "child"},
-      {WM_SETFOCUS, kWParam, WPARAM(child), 0, "b"},
+  return {top, child};
+}
+
+// The activation passing from one window to another, and then the focus from `focus` to the
+// newly active window; each message names the other window.
+struct Side {
+  const char *name;
+  HWND hwnd;
+};
+std::vector<ExpectedMessage> ActivationPasses(Side from, Side to, Side focus) {
+  return {
+      {WM_NCACTIVATE, kWParam, FALSE, 0, from.name},
+      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(to.hwnd), from.name},
+      {WM_NCACTIVATE, kWParam, TRUE, 0, to.name},
+      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(from.hwnd), to.name},
+      {WM_KILLFOCUS, kWParam, WPARAM(to.hwnd), 0, focus.name},
+      {WM_SETFOCUS, kWParam, WPARAM(focus.hwnd), 0, to.name},
   };
-  EXPECT_TRUE(rec.Matches(kToB));
+}
+
+testing::AssertionResult Saw(const MessageRecorder &rec, const std::vector<ExpectedMessage> &seq) {
+  return rec.Matches(seq.data(), seq.size());
+}
+
+TEST_F(Focus, MovesWhenTheNewlyActiveWindowTakesItAndEachMessageNamesTheOtherWindow) {
+  MessageRecorder rec;
+  HWND b = rec.CreateParent("b", WS_POPUP, {200, 0, 300, 100});
+  auto [a, child] = MakeFocusedChild(rec, "a");
+  // The child keeps the focus through its window's deactivation.
+  ShowWindow(b, SW_SHOW);
+  EXPECT_TRUE(Saw(rec, ActivationPasses({"a", a}, {"b", b}, {"child", child})));
   rec.Clear();
   EXPECT_EQ(SetActiveWindow(a), b);
-  const ExpectedMessage kBackToA[] = {
-      {WM_NCACTIVATE, kWParam, FALSE, 0, "b"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(a), "b"},
-      {WM_NCACTIVATE, kWParam, TRUE, 0, "a"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(b), "a"},
-      {WM_KILLFOCUS, kWParam, WPARAM(a), 0, "b"},
-      {WM_SETFOCUS, kWParam, WPARAM(b), 0, "a"},
-  };
-  EXPECT_TRUE(rec.Matches(kBackToA));
+  EXPECT_TRUE(Saw(rec, ActivationPasses({"b", b}, {"a", a}, {"b", b})));
 }
 
 TEST_F(Focus, AnActiveWindowGoingAwayLosesItsActivationFirstAndTheFocusLast) {
@@ -62,13 +77,7 @@ TEST_F(Focus, AnActiveWindowGoingAwayLosesItsActivationFirstAndTheFocusLast) {
   for (const Way &way : kWays) {
     SCOPED_TRACE(way.name);
     MessageRecorder rec;
-    HWND top = rec.CreateParent("top", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
-    HWND child = Child(top, {10, 10, 50, 50}, 1);
-    rec.Watch(child, "child");
-    SetFocus(child);
-    Pump();
-    RecordFocusOnly(rec);
-    rec.Clear();
+    HWND top = MakeFocusedChild(rec, "top").top;
     way.act(top);
     static const ExpectedMessage kSeq[] = {
         {WM_NCACTIVATE, kWParam, FALSE, 0, "top"},
@@ -100,15 +109,7 @@ TEST_F(Focus, AWindowHiddenWithNoActivateStaysActiveWithItsFocusUntilAnotherIsAc
   EXPECT_EQ(GetFocus(), box);
   EXPECT_TRUE(rec.Log().empty());
   SetActiveWindow(owner);
-  const ExpectedMessage kSeq[] = {
-      {WM_NCACTIVATE, kWParam, FALSE, 0, "box"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_INACTIVE, LPARAM(owner), "box"},
-      {WM_NCACTIVATE, kWParam, TRUE, 0, "owner"},
-      {WM_ACTIVATE, kWParam | kLParam, WA_ACTIVE, LPARAM(box), "owner"},
-      {WM_KILLFOCUS, kWParam, WPARAM(owner), 0, "box"},
-      {WM_SETFOCUS, kWParam, WPARAM(box), 0, "owner"},
-  };
-  EXPECT_TRUE(rec.Matches(kSeq));
+  EXPECT_TRUE(Saw(rec, ActivationPasses({"box", box}, {"owner", owner}, {"box", box})));
 }
 
 // Disabling cancels the window's modes first; only the window that has the focus loses it, so a
@@ -122,13 +123,7 @@ TEST_F(Focus, DisablingSendsCancelModeAndTakesTheFocusOnlyFromTheFocusedWindowIt
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.disabled);
     MessageRecorder rec;
-    HWND parent = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
-    HWND child = Child(parent, {10, 10, 50, 50}, 1);
-    rec.Watch(child, "child");
-    SetFocus(child);
-    Pump();
-    RecordFocusOnly(rec);
-    rec.Clear();
+    auto [parent, child] = MakeFocusedChild(rec, "parent");
     HWND target = std::string(c.disabled) == "parent" ? parent : child;
     EXPECT_FALSE(EnableWindow(target, FALSE));
     const ExpectedMessage kKeeps[] = {{WM_CANCELMODE, 0, 0, 0, "parent"}, {WM_ENABLE, kWParam, FALSE, 0, "parent"}};
