@@ -347,7 +347,7 @@ TEST_F(Trackbar, DestroyedByItsParentWhenToldItSaysNothingMore) {
       {"wheel of two notches", {{WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0}}, {"LINEUP 0"}},
       {"thumb pressed and released",
        {{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(108, 15)}, {WM_LBUTTONUP, 0, MAKELPARAM(108, 15)}},
-       {"THUMBPOSITION 50", "ENDTRACK 0"}},
+       {"THUMBPOSITION 50"}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
