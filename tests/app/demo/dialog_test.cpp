@@ -1,11 +1,13 @@
 // The main dialog in-process, for what its messages do not show: the system menu it builds, the
-// icon it paints while minimised, and the values it keeps while it runs.
+// icon it paints while minimised, and the values it keeps while it runs; and the cursors the about
+// box shows.
 #include <afxwin.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include "DemoDlg.h"
+#include "InfoDlg.h"
 #include "w32/host_backend.h"
 #include "w32/surface.h"
 
@@ -31,7 +33,7 @@ public:
   void WindowShown(HWND, bool) override {}
   void WindowMoved(HWND, const RECT &) override {}
   void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR) override {}
+  void SetCursor(HCURSOR c) override { cursor = c; }
   void Beep(UINT) override {}
   void WaitForInput(int timeoutMs) override {
     if (timeoutMs == 0) return; // a poll: nothing to hand over
@@ -47,6 +49,7 @@ public:
     }
   }
   bool AllRun() const { return next_ == steps_.size(); }
+  HCURSOR cursor = nullptr; // the one the platform last asked the host to show
 
 private:
   std::vector<std::function<void(HWND)>> steps_;
@@ -360,6 +363,43 @@ TEST(DemoDialog, WhileItRunsTheValuesStayAsTheyStartedAndOnlyOkReadsThePositions
     EXPECT_EQ(dlg.m_nAngleValue, c.angle);
     EXPECT_EQ(dlg.m_nTunerValue, c.tuner);
   }
+}
+
+// The pointer moved over the about box as a person would: the hand over the link, the arrow over
+// the OK button and over the box itself. The first move off the link ends its hot state (it has
+// the capture then, so no cursor is asked for); the next one shows the cursor there.
+TEST(DemoAboutBox, ShowsTheHandOverTheLinkAndTheArrowElsewhere) {
+  auto moveTo = [](HWND box, int id, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(id ? GetDlgItem(box, id) : box, &p);
+    w32::InputEvent e;
+    e.kind = w32::InputEvent::MouseMove;
+    e.screen = p;
+    w32::PostInputEvent(e);
+    w32::PostInputEvent(e); // twice: see above
+  };
+  HCURSOR overLink = nullptr, overOk = nullptr, overBox = nullptr;
+  StepHost *seen = nullptr;
+  StepHost host({[&](HWND box) { moveTo(box, IDC_WEB_LINK, 5, 5); },
+                 [&](HWND box) {
+                   overLink = seen->cursor;
+                   moveTo(box, IDOK, 10, 7);
+                 },
+                 [&](HWND box) {
+                   overOk = seen->cursor;
+                   moveTo(box, 0, 3, 3);
+                 },
+                 [&](HWND) { overBox = seen->cursor; }});
+  seen = &host;
+  CInfoDlg box;
+  box.DoModal();
+  FreeTemporaryWrappers();
+  ASSERT_TRUE(host.AllRun());
+  const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+  ASSERT_NE(CHyperLink::s_hHandCursor, nullptr) << "no hand loaded from the help program";
+  EXPECT_EQ(overLink, CHyperLink::s_hHandCursor);
+  EXPECT_EQ(overOk, arrow);
+  EXPECT_EQ(overBox, arrow);
 }
 
 } // namespace

@@ -175,21 +175,20 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (w->parent && (w->style & WS_CHILD)) return SendMessageA(w->parent, msg, wParam, lParam);
     return 0;
   case WM_SETCURSOR: {
-    // The parent may decide first; then the class cursor in the client area, else the arrow.
+    // The parent decides first and stops here only by answering TRUE; then the class cursor in
+    // the client area, else the arrow. The answer stays FALSE, so a parent's own default never
+    // hides the cursor of the child under the pointer (a dialog's arrow, a control's class cursor).
     if (w->parent && (w->style & WS_CHILD) && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
     if (!(w = W(hwnd))) return FALSE;
     short hit = short(LOWORD(lParam));
     if (hit == HTCLIENT) {
-      if (!w->cls->cursor) return FALSE;
-      SetCursor(w->cls->cursor);
-      return TRUE;
-    }
-    if (hit == HTERROR) {
+      if (w->cls->cursor) SetCursor(w->cls->cursor);
+    } else if (hit == HTERROR) {
       if (HIWORD(lParam) == WM_LBUTTONDOWN) MessageBeep(0);
-      return FALSE;
+    } else {
+      SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     }
-    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-    return TRUE;
+    return FALSE;
   }
   case WM_MOUSEACTIVATE:
     if (w->parent && (w->style & WS_CHILD)) {

@@ -67,6 +67,62 @@ TEST_F(Input, SetCursorComesBeforeEachMove) {
   EXPECT_TRUE(rec.Matches(kSeq));
 }
 
+// A class with a cursor of its own, for the cursor the default procedure shows.
+void RegisterWithCursor(const char *name, LPCSTR cursor) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PlainProc;
+  wc.hCursor = LoadCursorA(nullptr, cursor);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+// As over a dialog (whose class shows the arrow) holding controls: the parent is asked first and
+// its default answer does not end the search, so the child under the pointer shows its class
+// cursor; a parent answering TRUE keeps its own choice. Each default answer is FALSE.
+TEST_F(Input, PointerShowsTheClassCursorOfTheChildUnderItUnlessTheParentAnswersTrue) {
+  RegisterWithCursor("ArrowCursor", IDC_ARROW);
+  RegisterWithCursor("HandCursor", IDC_HAND);
+  const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW), hand = LoadCursorA(nullptr, IDC_HAND),
+                wait = LoadCursorA(nullptr, IDC_WAIT);
+  HWND parent = CreateWindowExA(0, "ArrowCursor", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr);
+  HWND link = CreateWindowExA(0, "HandCursor", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, parent, nullptr, nullptr,
+                              nullptr);
+  Child(parent, {100, 10, 150, 30}); // no cursor of its own
+  bool parentAnswers = false;
+  Handlers()[parent] = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT &r) {
+    if (m != WM_SETCURSOR || !parentAnswers) return false;
+    SetCursor(wait);
+    r = TRUE;
+    return true;
+  };
+  struct Case {
+    bool parentAnswers;
+    POINT screen;
+    HCURSOR shown;
+  } cases[] = {
+      {false, {20, 15}, hand},   // over the link
+      {false, {120, 15}, arrow}, // over the child without a cursor: the parent's stays
+      {false, {80, 60}, arrow},  // over the parent itself
+      {true, {20, 15}, wait},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "," << c.screen.y << (c.parentAnswers ? " answering" : ""));
+    parentAnswers = c.parentAnswers;
+    SetCursor(nullptr);
+    Move(c.screen.x, c.screen.y);
+    Pump();
+    EXPECT_EQ(GetCursor(), c.shown);
+  }
+  parentAnswers = false;
+  SetCursor(nullptr);
+  EXPECT_EQ(SendMessageA(link, WM_SETCURSOR, WPARAM(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), FALSE);
+  EXPECT_EQ(GetCursor(), hand);
+  SetCursor(nullptr);
+  EXPECT_EQ(SendMessageA(parent, WM_SETCURSOR, WPARAM(parent), MAKELPARAM(HTCAPTION, WM_MOUSEMOVE)), FALSE);
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
 // A round child in a square parent: the corners of its rectangle belong to the parent.
 struct RoundChild : Input {
   MessageRecorder rec;
