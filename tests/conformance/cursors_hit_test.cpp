@@ -142,6 +142,8 @@ int main()
 	Fact("WM_NCHITTEST child centre", Hit(child, 80, 92));
 	Fact("ChildWindowFromPoint corner", Win(::ChildWindowFromPoint(top, POINT{11, 21})));
 	Fact("ChildWindowFromPoint centre", Win(::ChildWindowFromPoint(top, POINT{40, 42})));
+	// As the dial asks about a wheel's point: the window itself at its own corner.
+	Fact("ChildWindowFromPoint of the child at its own corner", Win(::ChildWindowFromPoint(child, POINT{1, 1})));
 	Fact("WindowFromPoint corner", Win(::WindowFromPoint(POINT{51, 71})));
 	Fact("WindowFromPoint centre", Win(::WindowFromPoint(POINT{80, 92})));
 

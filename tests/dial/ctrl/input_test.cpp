@@ -273,28 +273,45 @@ TEST(KolvaneCtrlNotify, WithoutAParentNothingIsPosted)
 }
 
 // Over the dial the wheel is the trackbar's, and the dial repaints after it without a notice of
-// its own; outside it the turn is swallowed and counts as handled. The wheel's point is on the
-// screen: (5, 15) there is (-5, -5) in the dial, outside it; (90, 100) is (80, 80), inside.
-TEST(KolvaneCtrlWheel, OverTheDialTheTrackbarTurnsItOutsideItIsSwallowed)
+// its own; outside it the turn is swallowed and counts as handled. "Over the dial" is its window's
+// rectangle, as ChildWindowFromPoint sees it: a corner outside the round shape counts (the wheel
+// comes to the focused dial wherever the pointer is). The wheel's point is on the screen, the
+// dial's client area at (10, 20) there.
+TEST(KolvaneCtrlWheel, OverTheDialsRectangleTheTrackbarTurnsItOutsideItIsSwallowed)
 {
-	AttachedDial<> a;
-	DialWindow& w = a.w;
-	w.SetPos(100);
-	WPARAM down = MAKEWPARAM(0, (WORD)-WHEEL_DELTA);
-	LRESULT r = FALSE;
-	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(5, 15), &r), Events{});
-	EXPECT_EQ(r, TRUE);
-	EXPECT_EQ(w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(250, 250), &r), Events{});
-	EXPECT_EQ(r, TRUE);
-	EXPECT_EQ(w.Pos(), 100);
-
-	r = TRUE;
-	Events inside = w.Send(WM_MOUSEWHEEL, down, MAKELPARAM(90, 100), &r);
-	EXPECT_EQ(Own(inside), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
-	EXPECT_EQ(r, 0); // the trackbar's own answer, passed back (on the stand-in and on Wine)
-	if (!RunningOnWine())
+	const struct
 	{
-		EXPECT_NE(w.Pos(), 100); // the trackbar's own wheel rules moved it
+		int x, y; // screen
+		bool turns;
+	} kCases[] = {
+		{5, 15, false},   // (-5, -5): outside
+		{250, 250, false}, // (240, 230): outside
+		{90, 100, true},  // (80, 80): inside the circle
+		{13, 23, true},   // (3, 3): the corner, outside the circle
+		{109, 119, true}, // (99, 99): the last pixel of the rectangle
+		{110, 60, false}, // (100, 40): just right of it
+	};
+	for (const auto& c : kCases)
+	{
+		SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+		AttachedDial<> a;
+		DialWindow& w = a.w;
+		w.SetPos(100);
+		LRESULT r = c.turns;
+		Events e = w.Send(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), MAKELPARAM(c.x, c.y), &r);
+		if (!c.turns)
+		{
+			EXPECT_EQ(e, Events{});
+			EXPECT_EQ(r, TRUE);
+			EXPECT_EQ(w.Pos(), 100);
+			continue;
+		}
+		EXPECT_EQ(Own(e), (Events{"trackbar WM_MOUSEWHEEL", "paint"}));
+		EXPECT_EQ(r, 0); // the trackbar's own answer, passed back (on the stand-in and on Wine)
+		if (!RunningOnWine())
+		{
+			EXPECT_NE(w.Pos(), 100); // the trackbar's own wheel rules moved it
+		}
 	}
 }
 

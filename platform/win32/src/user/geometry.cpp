@@ -14,12 +14,18 @@ bool IsDesktop(HWND h) { return h && h == GetDesktopWindow(); }
 
 RECT ScreenRect() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-// The point (screen coordinates) lies in the window's rectangle and in its window region.
-bool InShape(const Window *w, POINT screen) {
+// The point (screen coordinates) lies in the window's rectangle.
+bool InRectangle(const Window *w, POINT screen) {
   POINT o = WindowOriginScreen(w);
   int x = screen.x - o.x, y = screen.y - o.y;
-  if (x < 0 || y < 0 || x >= w->rect.right - w->rect.left || y >= w->rect.bottom - w->rect.top) return false;
-  return !w->windowRgn || PtInRegion(w->windowRgn, x, y);
+  return x >= 0 && y >= 0 && x < w->rect.right - w->rect.left && y < w->rect.bottom - w->rect.top;
+}
+
+// ... and in its window region.
+bool InShape(const Window *w, POINT screen) {
+  if (!InRectangle(w, screen)) return false;
+  POINT o = WindowOriginScreen(w);
+  return !w->windowRgn || PtInRegion(w->windowRgn, screen.x - o.x, screen.y - o.y);
 }
 
 bool InClient(const Window *w, POINT screen) {
@@ -323,7 +329,8 @@ HWND WINAPI WindowFromPoint(POINT pt) {
 }
 
 // Immediate children only, hidden and disabled ones included; NULL outside the parent's client
-// area or window region, the parent itself where no child is.
+// area, the parent itself where no child is. Rectangles alone decide: a point outside a window
+// region (a round control's corner) still belongs to that window here, unlike WindowFromPoint.
 HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt) {
   Window *w = W(parent);
   if (!w) return nullptr;
@@ -331,9 +338,8 @@ HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt) {
   if (!PtInRect(&client, pt)) return nullptr;
   POINT o = ClientOriginScreen(w);
   POINT screen{pt.x + o.x, pt.y + o.y};
-  if (!InShape(w, screen)) return nullptr;
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
-    if (InShape(W(*it), screen)) return *it;
+    if (InRectangle(W(*it), screen)) return *it;
   return parent;
 }
 

@@ -87,14 +87,14 @@ RECT IconRect(const Window *w) {
   return {f.border + 1, top, f.border + 1 + s, top + s};
 }
 
-// Answers by the frame's geometry; outside the window region nothing is hit, and a minimised
-// window is all caption, so that a click on it is the window manager's.
+// Answers by the frame's geometry, whatever the window region (a point outside it never reaches
+// the window as pointer input); a minimised window is all caption, so that a click on it is the
+// window manager's.
 LRESULT NonClientHitTest(Window *w, POINT screen) {
   POINT o = WindowOriginScreen(w);
   POINT p{screen.x - o.x, screen.y - o.y};
   int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
   if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height) return HTNOWHERE;
-  if (w->windowRgn && !PtInRegion(w->windowRgn, p.x, p.y)) return HTNOWHERE;
   if (w->minimized) return HTCAPTION;
   if (PtInRect(&w->client, p)) return HTCLIENT;
   Frame f = FrameOf(w);

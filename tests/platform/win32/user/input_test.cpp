@@ -137,16 +137,24 @@ struct RoundChild : Input {
   }
 };
 
+// The region decides where pointer input goes and what WindowFromPoint finds; ChildWindowFromPoint
+// and the window's own WM_NCHITTEST go by its rectangle, so at a corner they still name the child.
 TEST_F(RoundChild, WindowRegionDecidesHitTesting) {
   struct Case {
     POINT screen;
-    HWND expected;
-  } cases[] = {{{100, 100}, child}, {{52, 52}, parent}, {{148, 148}, parent}, {{100, 52}, child}, {{20, 20}, parent}};
-  for (const Case &c : cases) EXPECT_EQ(WindowFromPoint(c.screen), c.expected) << c.screen.x << "," << c.screen.y;
-  EXPECT_EQ(ChildWindowFromPoint(parent, {52, 52}), parent);
-  EXPECT_EQ(ChildWindowFromPoint(parent, {100, 100}), child);
-  EXPECT_EQ(ChildWindowFromPoint(child, {2, 2}), nullptr); // outside its own region
+    HWND fromPoint, childFromPoint;
+  } cases[] = {{{100, 100}, child, child}, {{52, 52}, parent, child}, {{148, 148}, parent, child},
+               {{100, 52}, child, child},  {{20, 20}, parent, parent}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "," << c.screen.y);
+    EXPECT_EQ(WindowFromPoint(c.screen), c.fromPoint);
+    EXPECT_EQ(ChildWindowFromPoint(parent, c.screen), c.childFromPoint); // the parent's client is the screen here
+  }
+  EXPECT_EQ(ChildWindowFromPoint(child, {2, 2}), child); // its own corner, outside its region
   EXPECT_EQ(ChildWindowFromPoint(child, {50, 50}), child);
+  EXPECT_EQ(ChildWindowFromPoint(child, {100, 50}), nullptr); // outside its rectangle
+  EXPECT_EQ(SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(52, 52)), HTCLIENT);
+  EXPECT_EQ(SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(150, 100)), HTNOWHERE);
 
   Button(52, 52, true);
   Button(52, 52, false);
