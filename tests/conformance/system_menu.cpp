@@ -99,6 +99,24 @@ int main()
 	Items(dsys);
 	Texts(dsys);
 
+	// The states are set as the menu opens: read while it is open, then Escape closes it (a second
+	// one ends the menu mode the first may leave).
+	Case("popup/opened");
+	After(100, [top] {
+		Items(::GetSystemMenu(top, FALSE));
+		PostKey(top, VK_ESCAPE);
+		PostKey(top, VK_ESCAPE);
+	});
+	::SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+	Fact("GetMenuState(SC_RESTORE) after closing", ItemState(::GetMenuState(::GetSystemMenu(top, FALSE), SC_RESTORE, MF_BYCOMMAND)));
+
+	Case("menu/separator");
+	HMENU plain = ::CreatePopupMenu();
+	::AppendMenuA(plain, MF_STRING, 1, "&One");
+	::AppendMenuA(plain, MF_SEPARATOR, 0, NULL);
+	Fact("separator of a plain menu", ItemState(::GetMenuState(plain, 1, MF_BYPOSITION)));
+	::DestroyMenu(plain);
+
 	Case("syscommand/close");
 	{
 		Watch w;

@@ -27,10 +27,10 @@ LRESULT SysCommand(HWND hwnd, WPARAM cmd, LPARAM lParam) {
   case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
   case SC_MOVE: RunMoveLoop(hwnd); return 0;
   case SC_KEYMENU:
-    if (lParam == ' ' && (w->style & WS_SYSMENU)) ShowSystemMenu(hwnd, SystemMenuPoint(w));
+    if (lParam == ' ' && (w->style & WS_SYSMENU)) ShowSystemMenu(hwnd, SystemMenuPoint(w), true);
     return 0;
   case SC_MOUSEMENU:
-    if (w->style & WS_SYSMENU) ShowSystemMenu(hwnd, SystemMenuPoint(w));
+    if (w->style & WS_SYSMENU) ShowSystemMenu(hwnd, SystemMenuPoint(w), false);
     return 0;
   default: return 0;
   }

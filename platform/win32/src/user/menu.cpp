@@ -64,13 +64,15 @@ BOOL WINAPI DestroyMenu(HMENU hMenu) {
 
 BOOL WINAPI IsMenu(HMENU hMenu) { return menu::FromHandle(hMenu) != nullptr; }
 
+// A separator can never be chosen: it reads MF_SEPARATOR | MF_GRAYED | MF_DISABLED.
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) {
   menu::Menu *m = menu::FromHandle(hMenu);
   if (!m) return FALSE;
   menu::Item it;
   it.flags = uFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP);
   it.id = uIDNewItem;
-  if (!(uFlags & MF_SEPARATOR)) it.text = lpNewItem ? lpNewItem : "";
+  if (uFlags & MF_SEPARATOR) it.flags |= MF_GRAYED | MF_DISABLED;
+  else it.text = lpNewItem ? lpNewItem : "";
   if ((it.flags & MF_POPUP) && !menu::FromHandle(reinterpret_cast<HMENU>(uIDNewItem))) return FALSE;
   m->items.push_back(std::move(it));
   return TRUE;
@@ -112,11 +114,12 @@ UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos) {
   return UINT(it.id);
 }
 
+// MF_HILITE marks the item highlighted in an open menu, MFS_DEFAULT the default item.
 UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
   menu::Menu *m = menu::FromHandle(hMenu);
   int i = menu::Find(m, uId, uFlags);
   if (i < 0) return UINT(-1);
-  return m->items[size_t(i)].flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED);
+  return m->items[size_t(i)].flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MFS_DEFAULT);
 }
 
 // Copies at most cchMax - 1 characters and a terminator and returns the number copied; with no

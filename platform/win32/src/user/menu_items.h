@@ -9,7 +9,7 @@
 namespace w32::menu {
 
 struct Item {
-  UINT flags = 0;   // MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP
+  UINT flags = 0;   // MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MFS_DEFAULT, MF_HILITE
   UINT_PTR id = 0;  // command id, or the HMENU of a submenu with MF_POPUP
   std::string text; // with its '&' access-key markers and an optional "\t" accelerator part
 };

@@ -23,19 +23,38 @@ constexpr int kSeparatorH = 9;
 constexpr int kCheckW = 17;      // room left of the text for a check mark
 constexpr int kAccelGap = 16;
 
+HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+// The menu font in bold, for the default item; the plain one where it cannot be made.
+struct BoldFont {
+  HFONT font = nullptr;
+  BoldFont() {
+    LOGFONTA lf{};
+    if (GetObjectA(MenuFont(), sizeof lf, &lf)) {
+      lf.lfWeight = FW_BOLD;
+      font = CreateFontIndirectA(&lf);
+    }
+  }
+  ~BoldFont() {
+    if (font) DeleteObject(font);
+  }
+  BoldFont(const BoldFont &) = delete;
+  BoldFont &operator=(const BoldFont &) = delete;
+  HFONT Get() const { return font ? font : MenuFont(); }
+};
+
 struct Popup {
   HMENU menu = nullptr;
   std::vector<RECT> rects; // item rectangles, client coordinates
   int hot = -1;
   int textW = 0;           // left part width, for placing the accelerator part
+  BoldFont bold;
 };
 
 ControlState<Popup> &Instances() {
   static ControlState<Popup> states;
   return states;
 }
-
-HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 void SplitText(const std::string &t, std::string &left, std::string &right) {
   size_t tab = t.find('\t');
@@ -44,6 +63,7 @@ void SplitText(const std::string &t, std::string &left, std::string &right) {
 }
 
 bool Selectable(const Item &it) { return !(it.flags & MF_SEPARATOR); }
+HFONT FontOf(const Popup &p, const Item &it) { return (it.flags & MFS_DEFAULT) ? p.bold.Get() : MenuFont(); }
 bool Enabled(const Item &it) { return !(it.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP)); }
 
 // Lays the items out one under another and returns the window size.
@@ -60,6 +80,7 @@ SIZE Layout(Popup &p) {
     std::string l, r;
     SplitText(it.text, l, r);
     RECT rl{0, 0, 0, 0}, rr{0, 0, 0, 0};
+    SelectObject(dc, FontOf(p, it));
     DrawTextA(dc, l.c_str(), int(l.size()), &rl, DT_SINGLELINE | DT_CALCRECT);
     if (!r.empty()) DrawTextA(dc, r.c_str(), int(r.size()), &rr, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
     leftW = std::max<int>(leftW, rl.right);
@@ -100,6 +121,7 @@ void Paint(HWND hwnd, Popup &p) {
     }
     bool hot = int(i) == p.hot;
     if (hot) FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SelectObject(dc, FontOf(p, it));
     std::string l, rt;
     SplitText(it.text, l, rt);
     RECT tl{r.left + kCheckW, r.top, r.left + kCheckW + p.textW, r.bottom};
@@ -145,10 +167,15 @@ int ItemAt(const Popup &p, POINT client) {
   return -1;
 }
 
+// The highlighted item reads MF_HILITE while the menu is open.
 void SetHot(HWND hwnd, Popup &p, int hot) {
   if (p.hot == hot) return;
+  if (Menu *m = FromHandle(p.menu)) {
+    if (p.hot >= 0 && size_t(p.hot) < m->items.size()) m->items[size_t(p.hot)].flags &= ~UINT(MF_HILITE);
+    if (hot >= 0 && size_t(hot) < m->items.size()) m->items[size_t(hot)].flags |= MF_HILITE;
+  }
   p.hot = hot;
-  InvalidateRect(hwnd, nullptr, FALSE);
+  if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 // The next selectable item after (or before) `from`, wrapping round.
@@ -163,7 +190,7 @@ int Step(const Menu &m, int from, int dir) {
 
 } // namespace
 
-UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) {
+UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool selectFirst, bool &byMouse) {
   byMouse = false;
   Menu *m = FromHandle(hMenu);
   if (!m || m->items.empty()) return 0;
@@ -182,6 +209,7 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
                               nullptr, nullptr, nullptr);
   if (!hwnd) return 0;
   Instances().Put(hwnd, std::move(state));
+  if (selectFirst) SetHot(nullptr, *p, Step(*m, -1, +1));
   SetWindowPos(hwnd, HWND_TOPMOST, x, y, sz.cx, sz.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   UpdateWindow(hwnd);
   SetCapture(hwnd);
@@ -269,7 +297,10 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
     }
   }
   if (GetCapture() == hwnd) ReleaseCapture();
-  if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  if (IsWindow(hwnd)) {
+    if (Popup *open = Instances().Of(hwnd)) SetHot(nullptr, *open, -1);
+    DestroyWindow(hwnd);
+  }
   return chosen;
 }
 
@@ -277,12 +308,12 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool &byMouse) 
 
 namespace w32 {
 
-void ShowSystemMenu(HWND hwnd, POINT screen) {
+void ShowSystemMenu(HWND hwnd, POINT screen, bool byKeyboard) {
   HMENU m = GetSystemMenu(hwnd, FALSE);
   if (!m) return;
   menu::UpdateSystemMenuStates(hwnd, m);
   bool byMouse = false;
-  UINT id = menu::RunPopup(m, TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y, hwnd, byMouse);
+  UINT id = menu::RunPopup(m, TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y, hwnd, byKeyboard, byMouse);
   if (!id || !IsWindow(hwnd)) return;
   POINT at{0, 0};
   if (byMouse) GetCursorPos(&at);
@@ -308,7 +339,7 @@ extern "C" {
 BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT *prcRect) {
   if (!menu::FromHandle(hMenu) || !IsWindow(hWnd)) return FALSE;
   bool byMouse;
-  UINT id = menu::RunPopup(hMenu, uFlags, x, y, hWnd, byMouse);
+  UINT id = menu::RunPopup(hMenu, uFlags, x, y, hWnd, false, byMouse);
   if (uFlags & TPM_RETURNCMD) return BOOL(id);
   if (id && !(uFlags & TPM_NONOTIFY)) PostMessageA(hWnd, WM_COMMAND, id, 0);
   return TRUE;

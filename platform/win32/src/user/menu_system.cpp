@@ -34,6 +34,7 @@ HMENU MakeStandard() {
   AppendMenuA(m, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  if (Menu *menu = FromHandle(m)) menu->items.back().flags |= MFS_DEFAULT; // drawn bold
   return m;
 }
 
@@ -57,7 +58,8 @@ using namespace w32;
 
 extern "C" {
 
-// FALSE: the window's own copy, made on first use (NULL for a window without WS_SYSMENU);
+// FALSE: the window's own copy, made on first use (NULL for a window without WS_SYSMENU), its
+// items all enabled until the menu opens and greys what does not apply (Close is the default);
 // TRUE: drops the copy, so that the next call starts from the standard menu again.
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) {
   menu::DropDead();
@@ -74,7 +76,6 @@ HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) {
   DWORD style = DWORD(GetWindowLongA(hWnd, GWL_STYLE));
   if (!(style & WS_SYSMENU) || (style & WS_CHILD)) return nullptr;
   HMENU m = menu::MakeStandard();
-  menu::UpdateSystemMenuStates(hWnd, m);
   menu::Copies()[hWnd] = m;
   return m;
 }
