@@ -395,13 +395,14 @@ TEST(DemoProgram, OkAndCancelEndTheProgramAlikeWithNothingKept) {
   struct Way {
     const char *name;
     const char *command;
-    bool saves; // OK reads the positions back before the dialog ends
+    bool saves;             // OK reads the positions back before the dialog ends
+    const char *delivered;  // how the dialog's WM_COMMAND comes: closing posts Cancel
   };
   const Way kWays[] = {
-      {"Enter", "key VK_RETURN", true},
-      {"OK button", "click 1 10 10", true},
-      {"Escape", "key VK_ESCAPE", false},
-      {"close command", "syscommand 61536", false},
+      {"Enter", "key VK_RETURN", true, "sent"},
+      {"OK button", "click 1 10 10", true, "sent"},
+      {"Escape", "key VK_ESCAPE", false, "sent"},
+      {"close command", "syscommand 61536", false, "posted"},
   };
   std::string home = Scratch("home");
   for (const Way &way : kWays) {
@@ -418,7 +419,7 @@ TEST(DemoProgram, OkAndCancelEndTheProgramAlikeWithNothingKept) {
     for (size_t i : Find(run.log, "posted", kDialog, "WM_SYSCOMMAND"))
       if (run.log[i].wParam == 0xF060) closes.push_back(i);
     EXPECT_EQ(closes.size(), std::string(way.command).rfind("syscommand", 0) == 0 ? 1u : 0u);
-    std::vector<size_t> command = Find(run.log, "sent", kDialog, "WM_COMMAND");
+    std::vector<size_t> command = Find(run.log, way.delivered, kDialog, "WM_COMMAND");
     std::vector<size_t> destroy = Find(run.log, "sent", kDialog, "WM_DESTROY");
     ASSERT_EQ(command.size(), 1u);
     ASSERT_EQ(destroy.size(), 1u);
@@ -490,13 +491,14 @@ TEST(DemoAboutBox, EachWayOfClosingItEndsItAndLeavesTheMainDialogAsItWas) {
     const char *name;
     std::string script;
     unsigned long long command; // what the box ends with: IDOK or IDCANCEL
+    const char *delivered;      // how that comes: closing posts Cancel
   };
   const Way kWays[] = {
-      {"Enter", "key VK_RETURN", 1},
-      {"OK button", "click 1 10 10", 1},
-      {"Escape", "key VK_ESCAPE", 2},
-      {"close box", closeBox, 2},
-      {"Alt+F4", "keydown VK_MENU\nkey VK_F4\nkeyup VK_MENU", 2},
+      {"Enter", "key VK_RETURN", 1, "sent"},
+      {"OK button", "click 1 10 10", 1, "sent"},
+      {"Escape", "key VK_ESCAPE", 2, "sent"},
+      {"close box", closeBox, 2, "posted"},
+      {"Alt+F4", "keydown VK_MENU\nkey VK_F4\nkeyup VK_MENU", 2, "posted"},
   };
   for (const Way &way : kWays) {
     SCOPED_TRACE(way.name);
@@ -508,7 +510,7 @@ TEST(DemoAboutBox, EachWayOfClosingItEndsItAndLeavesTheMainDialogAsItWas) {
     ASSERT_EQ(inits.size(), 2u);
     ASSERT_EQ(destroys.size(), 2u);
     // The box's own end, before the host closes the main dialog after the script.
-    std::vector<size_t> commands = Find(run.log, "sent", kDialog, "WM_COMMAND");
+    std::vector<size_t> commands = Find(run.log, way.delivered, kDialog, "WM_COMMAND");
     ASSERT_FALSE(commands.empty());
     EXPECT_GT(commands[0], inits[1]);
     EXPECT_LT(commands[0], destroys[0]);

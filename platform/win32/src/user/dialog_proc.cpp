@@ -35,16 +35,6 @@ bool ReturnsDirectly(UINT msg) {
          msg == WM_QUERYDRAGICON;
 }
 
-HWND ButtonOf(HWND dialog, int id) {
-  HWND b = GetDlgItem(dialog, id);
-  return b;
-}
-
-// Sends the command a button (or the key that stands for it) gives: WM_COMMAND with BN_CLICKED.
-void Command(HWND dialog, int id) {
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(ButtonOf(dialog, id)));
-}
-
 } // namespace
 
 void AdoptState(HWND hwnd, std::unique_ptr<DialogState> state) { States()[hwnd] = std::move(state); }
@@ -82,14 +72,15 @@ void RestoreFocus(HWND hwnd, DialogState &s) {
 
 LRESULT DefaultHandling(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DialogState *s) {
   switch (msg) {
-  // Closing the window stands for the Cancel button (unless that is disabled).
+  // Closing the window (the close box, SC_CLOSE, Alt+F4) stands for the Cancel button, unless that
+  // is disabled: its command is posted, so it comes after WM_CLOSE has returned.
   case WM_CLOSE: {
     HWND cancel = GetDlgItem(hwnd, IDCANCEL);
     if (cancel && !IsWindowEnabled(cancel)) {
       MessageBeep(0);
       return 0;
     }
-    Command(hwnd, IDCANCEL);
+    PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(cancel));
     return 0;
   }
   case WM_COMMAND:

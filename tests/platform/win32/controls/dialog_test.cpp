@@ -285,8 +285,15 @@ TEST_F(DialogKeys, EnterEscapeAndClose) {
     test::TypeKeys(d, {c.vk});
     EXPECT_EQ(commands, std::vector<int>{c.command});
   }
+  // Closing posts Cancel's command, from the Cancel button, to come after WM_CLOSE has returned.
   commands.clear();
   SendMessageA(d, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(commands.empty());
+  MSG posted{};
+  ASSERT_TRUE(PeekMessageA(&posted, d, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(posted.wParam, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  EXPECT_EQ(HWND(posted.lParam), GetDlgItem(d, IDCANCEL));
+  DispatchMessageA(&posted);
   EXPECT_EQ(commands, std::vector<int>{IDCANCEL});
 
   // DM_SETDEFID moves Enter's target.
