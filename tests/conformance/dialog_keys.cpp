@@ -187,6 +187,31 @@ int main()
 		::DestroyWindow(other);
 	}
 
+	// A push button that is the first tab stop takes the focus as its dialog starts, and again when
+	// the dialog is activated anew: does the default look go with it?
+	Case("default/first-tab-stop-push");
+	{
+		DialogTemplate first(false, WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE, 0, 250, 10, 100, 60, "First",
+		                     "MS Sans Serif", 8);
+		first.Button(BS_PUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14, kPush, "Push")
+		    .Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14, IDOK, "OK");
+		Expect("first");
+		HWND keys = g_dlg;
+		g_dlg = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), first.Get(), NULL, DialogProc, 0);
+		Settle(g_dlg);
+		Fact("GetFocus", Win(::GetFocus()));
+		Buttons();
+		HWND other = Create("other", WS_POPUP | WS_VISIBLE, 0, 600, 50, 50, 50);
+		Settle();
+		::SetActiveWindow(g_dlg);
+		Settle(g_dlg);
+		Fact("GetFocus after activating it again", Win(::GetFocus()));
+		Buttons();
+		::DestroyWindow(other);
+		::DestroyWindow(g_dlg);
+		g_dlg = keys;
+	}
+
 	::DestroyWindow(g_dlg);
 	return Finish();
 }

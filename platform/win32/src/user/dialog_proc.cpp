@@ -64,10 +64,12 @@ void SetFocusTo(HWND dialog, HWND control) {
 
 namespace {
 
+// The focus given back on activation leaves the default look where it is, also on a push button
+// that lacks it; only the dialog keys and WM_NEXTDLGCTL move the look with the focus.
 void RestoreFocus(HWND hwnd, DialogState &s) {
   HWND f = s.focusSave;
   if (!f || !IsWindow(f) || !IsChild(hwnd, f) || !Usable(f)) f = FirstTabStop(hwnd);
-  if (f) SetFocusTo(hwnd, f);
+  if (f) SetFocus(f);
 }
 
 LRESULT DefaultHandling(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DialogState *s) {

@@ -324,6 +324,26 @@ TEST_F(DialogKeys, FocusedPushButtonTakesTheDefaultLook) {
   EXPECT_EQ(GetWindowLongA(cancel, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
+// The dialog manager's own focus moves leave the default look alone: A, a plain push button and
+// the first tab stop, gets the focus as the dialog starts and again when it is activated anew,
+// while OK keeps the look.
+TEST_F(DialogKeys, FocusGivenAtTheStartOrOnActivationLeavesTheDefaultLook) {
+  HWND a = GetDlgItem(d, 10), ok = GetDlgItem(d, IDOK);
+  auto looks = [&] {
+    return std::vector<long>{GetWindowLongA(a, GWL_STYLE) & BS_TYPEMASK, GetWindowLongA(ok, GWL_STYLE) & BS_TYPEMASK};
+  };
+  const std::vector<long> kOkDefault{BS_PUSHBUTTON, BS_DEFPUSHBUTTON};
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(looks(), kOkDefault);
+  msgrec::MessageRecorder rec;
+  HWND other = rec.CreateParent("other", WS_POPUP | WS_VISIBLE, {300, 0, 350, 50});
+  ASSERT_EQ(GetActiveWindow(), other);
+  SetActiveWindow(d);
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(looks(), kOkDefault);
+  DestroyWindow(other);
+}
+
 TEST_F(Dialog, InitDialogFalseKeepsTheProceduresFocus) {
   test::DialogHook() = [](HWND h, UINT m, WPARAM, LPARAM) -> INT_PTR {
     if (m != WM_INITDIALOG) return FALSE;
