@@ -87,6 +87,8 @@ struct BoxInfo {
   UINT type;
   HICON icon;
   bool hasCancel;
+  int focusId; // the default button, or the first where MB_DEFBUTTONn names none
+  int firstId;
 };
 
 INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -95,7 +97,9 @@ INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto *info = reinterpret_cast<BoxInfo *>(lp);
     SetWindowLongPtrA(hwnd, DWLP_USER, lp);
     if (info->icon) SendDlgItemMessageA(hwnd, kIconId, STM_SETICON, WPARAM(info->icon), 0);
-    return TRUE;
+    if (info->focusId == info->firstId) return TRUE; // the first tab stop
+    SetFocus(GetDlgItem(hwnd, info->focusId));
+    return FALSE;
   }
   case WM_COMMAND: {
     auto *info = reinterpret_cast<BoxInfo *>(GetWindowLongPtrA(hwnd, DWLP_USER));
@@ -171,14 +175,17 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   if (icon) w.Item(SS_ICON, margin, margin + (bodyH - iconH) / 2, iconW, iconH, dlg::kIconId, 0x0082, "");
   w.Item(SS_LEFT | SS_NOPREFIX, textX, textY, textW, textH, dlg::kTextId, 0x0082, text);
   int x = (width - rowW) / 2, y = margin + bodyH + margin;
+  // MB_DEFBUTTON2 to MB_DEFBUTTON4 pick the default button, which takes the focus; one past the
+  // last button leaves the box without a default and the focus on the first.
+  int def = int((uType & MB_DEFMASK) >> 8);
   bool hasCancel = false;
   for (int i = 0; i < n; ++i) {
-    w.Item(WS_TABSTOP | (i == 0 ? (WS_GROUP | BS_DEFPUSHBUTTON) : BS_PUSHBUTTON), x + i * (btnW + gap), y, btnW, btnH,
-           buttons[size_t(i)].id, 0x0080, buttons[size_t(i)].text);
+    w.Item(WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x + i * (btnW + gap),
+           y, btnW, btnH, buttons[size_t(i)].id, 0x0080, buttons[size_t(i)].text);
     hasCancel |= buttons[size_t(i)].id == IDCANCEL;
   }
   std::vector<uint32_t> tmpl = w.Finish();
-  dlg::BoxInfo info{uType, icon, hasCancel};
+  dlg::BoxInfo info{uType, icon, hasCancel, buttons[size_t(def < n ? def : 0)].id, buttons[0].id};
   INT_PTR r = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()), hWnd,
                                       dlg::BoxProc, LPARAM(&info));
   return int(r > 0 ? r : 0);

@@ -88,6 +88,62 @@ TEST_F(MessageBoxTest, WithoutOwnerStillModal) {
   KillTimer(timerWindow, 1);
 }
 
+// The buttons as "id" or "id(default)" in their order, the focused control's id and DM_GETDEFID's
+// answer, read once the box is up; then Enter, as a person would press it.
+struct SeenButtons {
+  std::string buttons;
+  int focus = 0;
+  LRESULT defId = -1;
+};
+SeenButtons g_buttons;
+void CALLBACK InspectButtons(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = GetActiveWindow();
+  if (g_seen.done || !box || box == g_owner) return;
+  g_seen.done = true;
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[16] = {};
+    GetClassNameA(c, cls, sizeof cls);
+    if (std::string(cls) != "Button") continue;
+    bool def = (GetWindowLongA(c, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    g_buttons.buttons += (g_buttons.buttons.empty() ? "" : " ") + std::to_string(GetDlgCtrlID(c)) + (def ? "(default)" : "");
+  }
+  g_buttons.focus = GetDlgCtrlID(GetFocus());
+  g_buttons.defId = SendMessageA(box, DM_GETDEFID, 0, 0);
+  w32::InputEvent e;
+  e.kind = w32::InputEvent::KeyDown;
+  e.vk = VK_RETURN;
+  w32::PostInputEvent(e);
+}
+
+// MB_DEFBUTTONn makes the n-th button the default, with the focus, so Enter answers it; naming a
+// button the box does not have leaves no default, the focus on the first button, and Enter OK.
+TEST_F(MessageBoxTest, DefButtonPicksTheDefaultAndTheFocus) {
+  const struct {
+    UINT type;
+    const char *buttons;
+    int focusAndAnswer;
+    LRESULT defId;
+  } kCases[] = {
+      {MB_YESNO, "6(default) 7", IDYES, MAKELRESULT(IDYES, DC_HASDEFID)},
+      {MB_OKCANCEL | MB_DEFBUTTON2, "1 2(default)", IDCANCEL, MAKELRESULT(IDCANCEL, DC_HASDEFID)},
+      {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, "3 4(default) 5", IDRETRY, MAKELRESULT(IDRETRY, DC_HASDEFID)},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, "6 7 2(default)", IDCANCEL, MAKELRESULT(IDCANCEL, DC_HASDEFID)},
+      {MB_OK | MB_DEFBUTTON2, "1", IDOK, 0},
+  };
+  KillTimer(g_owner, 1);
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.buttons);
+    g_seen = Seen{};
+    g_buttons = SeenButtons{};
+    SetTimer(g_owner, 2, 10, InspectButtons);
+    EXPECT_EQ(MessageBoxA(g_owner, "text", "caption", c.type), c.focusAndAnswer);
+    KillTimer(g_owner, 2);
+    EXPECT_EQ(g_buttons.buttons, c.buttons);
+    EXPECT_EQ(g_buttons.focus, c.focusAndAnswer);
+    EXPECT_EQ(g_buttons.defId, c.defId);
+  }
+}
+
 // Closing the box gives the focus back to the control of the owner dialog that had it.
 TEST_F(MessageBoxTest, TheOwnerDialogsFocusComesBackAfterTheBox) {
   test::DialogDef def;
