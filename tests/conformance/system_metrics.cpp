@@ -44,21 +44,24 @@ int main()
 	for (const auto &m : kMetrics)
 		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));
 
-	// Indexes the stand-in's headers do not name, by their documented numbers.
+	// More indexes, which the stand-in answered with 0 before it named them.
 	Case("metrics/answered-more");
 	const struct
 	{
 		int index;
 		const char *name;
 	} kMore[] = {
-		{9, "SM_CYVTHUMB"},          {10, "SM_CXHTHUMB"},         {20, "SM_CYVSCROLL"},
-		{21, "SM_CXHSCROLL"},        {23, "SM_SWAPBUTTON"},       {52, "SM_CXSMSIZE"},
-		{53, "SM_CYSMSIZE"},         {54, "SM_CXMENUSIZE"},       {55, "SM_CYMENUSIZE"},
-		{59, "SM_CXMAXTRACK"},       {60, "SM_CYMAXTRACK"},       {61, "SM_CXMAXIMIZED"},
-		{62, "SM_CYMAXIMIZED"},      {68, "SM_CXDRAG"},           {69, "SM_CYDRAG"},
-		{71, "SM_CXMENUCHECK"},      {72, "SM_CYMENUCHECK"},      {78, "SM_CXVIRTUALSCREEN"},
-		{79, "SM_CYVIRTUALSCREEN"},  {80, "SM_CMONITORS"},        {83, "SM_CXFOCUSBORDER"},
-		{84, "SM_CYFOCUSBORDER"},
+		{SM_CYVTHUMB, "SM_CYVTHUMB"},               {SM_CXHTHUMB, "SM_CXHTHUMB"},
+		{SM_CYVSCROLL, "SM_CYVSCROLL"},             {SM_CXHSCROLL, "SM_CXHSCROLL"},
+		{SM_SWAPBUTTON, "SM_SWAPBUTTON"},           {SM_CXSMSIZE, "SM_CXSMSIZE"},
+		{SM_CYSMSIZE, "SM_CYSMSIZE"},               {SM_CXMENUSIZE, "SM_CXMENUSIZE"},
+		{SM_CYMENUSIZE, "SM_CYMENUSIZE"},           {SM_CXMAXTRACK, "SM_CXMAXTRACK"},
+		{SM_CYMAXTRACK, "SM_CYMAXTRACK"},           {SM_CXMAXIMIZED, "SM_CXMAXIMIZED"},
+		{SM_CYMAXIMIZED, "SM_CYMAXIMIZED"},         {SM_CXDRAG, "SM_CXDRAG"},
+		{SM_CYDRAG, "SM_CYDRAG"},                   {SM_CXMENUCHECK, "SM_CXMENUCHECK"},
+		{SM_CYMENUCHECK, "SM_CYMENUCHECK"},         {SM_CXVIRTUALSCREEN, "SM_CXVIRTUALSCREEN"},
+		{SM_CYVIRTUALSCREEN, "SM_CYVIRTUALSCREEN"}, {SM_CMONITORS, "SM_CMONITORS"},
+		{SM_CXFOCUSBORDER, "SM_CXFOCUSBORDER"},     {SM_CYFOCUSBORDER, "SM_CYFOCUSBORDER"},
 	};
 	for (const auto &m : kMore)
 		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));

@@ -171,4 +171,21 @@ TEST(SystemColours, ClassicSchemeInColorrefOrder) {
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
 }
 
+// The metrics of the classic look on the one 1024 x 768 screen: scroll-bar arrows and thumbs as
+// wide as the bar (16), caption and menu-bar buttons two pixels lower than their bar (18, 15 and
+// 18), the maximised window the screen with its 4-pixel frame outside, the track limit the screen
+// with frame and 2-pixel edge beyond it on each side.
+TEST(SystemMetrics, ClassicLookOnItsOneScreen) {
+  struct Case {
+    int index;
+    int value;
+  } cases[] = {{SM_CYVTHUMB, 16},         {SM_CXHTHUMB, 16},        {SM_CYVSCROLL, 16},     {SM_CXHSCROLL, 16},
+               {SM_CXSMSIZE, 13},         {SM_CYSMSIZE, 13},        {SM_CXMENUSIZE, 16},    {SM_CYMENUSIZE, 16},
+               {SM_CXMAXTRACK, 1036},     {SM_CYMAXTRACK, 780},     {SM_CXMAXIMIZED, 1032}, {SM_CYMAXIMIZED, 776},
+               {SM_CXDRAG, 4},            {SM_CYDRAG, 4},           {SM_CXMENUCHECK, 13},   {SM_CYMENUCHECK, 13},
+               {SM_CXVIRTUALSCREEN, 1024}, {SM_CYVIRTUALSCREEN, 768}, {SM_CMONITORS, 1},    {SM_CXFOCUSBORDER, 1},
+               {SM_CYFOCUSBORDER, 1},     {9999, 0}};
+  for (const Case &c : cases) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
+}
+
 } // namespace
