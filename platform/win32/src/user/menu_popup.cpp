@@ -25,15 +25,15 @@ constexpr int kAccelGap = 16;
 
 HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-// The menu font in bold, for the default item; the plain one where it cannot be made.
+// The menu font in bold, made for a menu with a default item; the plain one where it is not.
 struct BoldFont {
   HFONT font = nullptr;
-  BoldFont() {
+  BoldFont() = default;
+  void Make() {
     LOGFONTA lf{};
-    if (GetObjectA(MenuFont(), sizeof lf, &lf)) {
-      lf.lfWeight = FW_BOLD;
-      font = CreateFontIndirectA(&lf);
-    }
+    if (font || !GetObjectA(MenuFont(), sizeof lf, &lf)) return;
+    lf.lfWeight = FW_BOLD;
+    font = CreateFontIndirectA(&lf);
   }
   ~BoldFont() {
     if (font) DeleteObject(font);
@@ -197,6 +197,8 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool selectFirs
   auto state = std::make_unique<Popup>();
   Popup *p = state.get();
   p->menu = hMenu;
+  for (const Item &it : m->items)
+    if (it.flags & MFS_DEFAULT) p->bold.Make();
   SIZE sz = Layout(*p);
   if (flags & TPM_RIGHTALIGN) x -= sz.cx;
   else if (flags & TPM_CENTERALIGN) x -= sz.cx / 2;

@@ -1,6 +1,7 @@
 // Menus: objects and their queries, the system menu with appended entries, and the pop-up a
 // person uses, whose choice arrives as WM_SYSCOMMAND.
 #include "controls_fixture.h"
+#include "w32/gdi_internal.h"
 #include "w32/menu_internal.h"
 
 #include <string>
@@ -273,8 +274,10 @@ void CALLBACK ReadLinesThenEscape(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 // font; an ordinary entry's (Move, the only other one enabled here) is that of its text drawn plain.
 TEST_F(SystemMenu, TheDefaultEntryCloseIsDrawnBold) {
   g_lines.clear();
+  size_t fonts = w32::gdi::GetLiveCounts().fonts;
   SetTimer(w, 1, 10, ReadLinesThenEscape);
   w32::ShowSystemMenu(w, POINT{110, 120}, false);
+  EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts); // the bold font went with the pop-up
   ASSERT_EQ(g_lines.size(), 2u);
   EXPECT_EQ(g_lines[0], InkOf("&Move", 0, false));
   size_t bold = InkOf("&Close", 0, true) + InkOf("Alt+F4", DT_NOPREFIX, true);
