@@ -157,8 +157,9 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   if (!IsWindow(hwnd)) return nullptr;
   s = StateOf(hwnd);
   if (init) {
-    // The focus activates the dialog, also while it is hidden.
-    if (first && !s->ended) SetFocusTo(hwnd, first);
+    // The focus activates the dialog, also while it is hidden; the default look stays where the
+    // template put it, also when the first tab stop is a push button.
+    if (first && !s->ended) SetFocus(first);
     if (!IsWindow(hwnd)) return nullptr;
     s = StateOf(hwnd);
     s->focusSave = first;
@@ -167,7 +168,7 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   }
   if (!s->ended && (t.style & WS_VISIBLE)) {
     ShowWindow(hwnd, SW_SHOWNORMAL);
-    if (s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave) SetFocusTo(hwnd, s->focusSave);
+    if (s->focusSave && IsWindow(s->focusSave) && GetFocus() != s->focusSave) SetFocus(s->focusSave);
     UpdateWindow(hwnd);
   }
   return hwnd;
