@@ -15,6 +15,26 @@ unsigned long long Printable(uint64_t v) {
   return v;
 }
 
+// "text" in double quotes: a quote and a backslash escaped by a backslash, bytes outside printable
+// ASCII as \xNN, so that a line stays one line.
+std::string QuotedText(const char *text) {
+  std::string out = "\"";
+  for (const char *p = text; *p; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20 || c >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
+
 std::string ClassOf(HWND hwnd) {
   char name[256] = "";
   GetClassNameA(hwnd, name, int(sizeof name));
@@ -49,8 +69,12 @@ std::string FormatMessageLine(unsigned long long seq, bool posted, HWND hwnd, UI
     std::snprintf(lp, sizeof lp, "0x%llX", Printable(uint64_t(lParam)));
     lparam = lp;
   }
-  return std::to_string(seq) + (posted ? " posted " : " sent ") + WindowTarget(hwnd) + " " + known + " " + wp +
-         " " + lparam;
+  std::string line = std::to_string(seq) + (posted ? " posted " : " sent ") + WindowTarget(hwnd) + " " + known +
+                     " " + wp + " " + lparam;
+  // What a text is set to, so that a log shows what a program wrote into its controls; only a sent
+  // message's text is certain to be alive.
+  if (msg == WM_SETTEXT && !posted && lParam != 0) line += " " + QuotedText(reinterpret_cast<const char *>(lParam));
+  return line;
 }
 
 MessageLog::MessageLog(std::FILE *out) : out_(out) {

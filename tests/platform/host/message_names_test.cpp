@@ -1,6 +1,10 @@
 #include "host/message_log.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -33,6 +37,30 @@ TEST(MessageNames, ClassDecidesWhatUserMessagesMean) {
     else
       EXPECT_EQ(got, nullptr) << std::hex << c.msg << " " << c.cls << " got " << got;
   }
+}
+
+// A sent WM_SETTEXT shows the text it sets, quoted, on the one line; a posted one carries no
+// text that could still be read.
+TEST(MessageLogLine, SentSetTextEndsWithItsTextQuoted) {
+  struct Case {
+    const char *text;
+    const char *shown;
+  } cases[] = {
+      {"Volume: 63 %", "\"Volume: 63 %\""},
+      {"90\xB0 \"E\"", "\"90\\xB0 \\\"E\\\"\""},
+      {"a\\b\tc\n", "\"a\\\\b\\x09c\\x0A\""},
+      {"", "\"\""},
+  };
+  for (const Case &c : cases) {
+    std::string line = host::FormatMessageLine(7, false, nullptr, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.text));
+    ASSERT_EQ(line.rfind("7 sent 0x0 WM_SETTEXT 0x00000000 0x", 0), 0u) << line;
+    std::string suffix = std::string(" ") + c.shown;
+    ASSERT_GE(line.size(), suffix.size());
+    EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix) << line;
+  }
+  std::string posted = host::FormatMessageLine(8, true, nullptr, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("gone"));
+  EXPECT_EQ(posted.find("gone"), std::string::npos) << posted;
+  EXPECT_EQ(host::FormatMessageLine(9, false, nullptr, WM_SETTEXT, 0, 0), "9 sent 0x0 WM_SETTEXT 0x00000000 0x0");
 }
 
 } // namespace

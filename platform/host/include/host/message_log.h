@@ -1,5 +1,7 @@
 // The message log: every message sent or posted to any window, one line each:
 //   SEQ KIND TARGET MESSAGE WPARAM LPARAM
+// A sent WM_SETTEXT ends with the text, quoted: "Volume: 63 %" ("\x" and two hex digits for a
+// byte outside printable ASCII, a backslash before a quote or a backslash).
 #pragma once
 
 #include "win32/types.h"
