@@ -34,7 +34,8 @@ void SetInstalledWindowsDirectory(const char *path) { InstalledDirectory() = pat
 // size needed including the terminator, with the buffer untouched.
 extern "C" UINT WINAPI GetWindowsDirectoryA(LPSTR lpBuffer, UINT uSize) {
   const char *env = std::getenv("KOLVANE_WINDOWS_DIR");
-  std::string dir = (env && *env) ? env : !InstalledDirectory().empty() ? InstalledDirectory() : KOLVANE_DEFAULT_WINDOWS_DIR;
+  std::string dir = (env && *env) ? env : InstalledDirectory();
+  if (dir.empty()) dir = KOLVANE_DEFAULT_WINDOWS_DIR;
   while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
   if (!lpBuffer || uSize <= dir.size()) return UINT(dir.size() + 1);
   std::memcpy(lpBuffer, dir.c_str(), dir.size() + 1);
