@@ -5,7 +5,7 @@
 #   Adds the compiled script to the target: on this platform windres writes a .res image, which a
 #   generated C++ file embeds and registers as the program's resources (the image's path is kept
 #   in the target's KOLVANE_RES_FILE property); in the Windows build the script itself goes to the
-#   target, for the toolchain's windres.
+#   target, for the toolchain's windres, with the same include folders and dependencies.
 #
 # kolvane_compile_res(OUTPUT <file.res> RC <file.rc> [INCLUDE_DIRS dir...] [DEPENDS file...])
 #   Compiles the script to a plain .res file (for stand-in modules that LoadLibraryA reads).
@@ -58,6 +58,20 @@ function(kolvane_add_resources)
       message(FATAL_ERROR "kolvane_add_resources: enable the RC language first (project(... LANGUAGES C CXX RC))")
     endif()
     target_sources(${R_TARGET} PRIVATE ${R_RC})
+    # The toolchain's windres gets the same include folders, and the script is compiled again
+    # when a file it names changes, as here.
+    set(dirs)
+    foreach(d ${R_INCLUDE_DIRS})
+      get_filename_component(d_abs ${d} ABSOLUTE)
+      list(APPEND dirs ${d_abs})
+    endforeach()
+    set(files)
+    foreach(f ${R_DEPENDS})
+      get_filename_component(f_abs ${f} ABSOLUTE)
+      list(APPEND files ${f_abs})
+    endforeach()
+    set_property(SOURCE ${R_RC} TARGET_DIRECTORY ${R_TARGET} APPEND PROPERTY INCLUDE_DIRECTORIES ${dirs})
+    set_property(SOURCE ${R_RC} TARGET_DIRECTORY ${R_TARGET} APPEND PROPERTY OBJECT_DEPENDS ${files})
     return()
   endif()
   get_filename_component(name ${R_RC} NAME_WE)
