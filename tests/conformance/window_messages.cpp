@@ -62,6 +62,14 @@ int main()
 
 	ZOrder(top);
 
+	// A visible child of the hidden popup changes size (and back, unwatched).
+	Case("move/child-of-hidden");
+	{
+		Watch w;
+		::SetWindowPos(a, NULL, 0, 0, 51, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+	}
+	::SetWindowPos(a, NULL, 0, 0, 50, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
 	Case("create/captioned");
 	{
 		// The frame's size is the desktop's own; only the order of the first messages is compared.
@@ -77,6 +85,41 @@ int main()
 		w.Only({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE});
 		HWND framed = Create("framed", WS_POPUP | WS_THICKFRAME, 0, kX, kY + 200, kW, kH);
 		::DestroyWindow(framed);
+	}
+
+	Case("create/styles");
+	{
+		// What CreateWindowEx adds to the styles it is given, and which windows are asked for their
+		// sizes before WM_NCCREATE.
+		struct Made
+		{
+			const char *role;
+			DWORD style, exStyle;
+		} made[] = {
+			{"popup", WS_POPUP, 0},
+			{"popup-border", WS_POPUP | WS_BORDER, 0},
+			{"popup-dlgframe", WS_POPUP | WS_DLGFRAME, 0},
+			{"popup-modalframe", WS_POPUP, WS_EX_DLGMODALFRAME},
+			{"popup-edge-given", WS_POPUP, WS_EX_WINDOWEDGE},
+			{"overlapped", WS_OVERLAPPED, 0},
+			{"child-caption", WS_CHILD | WS_CAPTION, 0},
+			{"child-thickframe", WS_CHILD | WS_THICKFRAME, 0},
+			{"child-edge-given", WS_CHILD, WS_EX_WINDOWEDGE},
+		};
+		for (const Made &m : made)
+		{
+			bool child = (m.style & WS_CHILD) != 0;
+			HWND h;
+			{
+				Watch w;
+				w.Only({WM_GETMINMAXINFO});
+				h = Create(m.role, m.style, m.exStyle, child ? 10 : kX, child ? 80 : kY + 200, 60, 40, child ? top : NULL,
+				           child ? 20 : 0);
+			}
+			Fact(std::string("style of ") + m.role, Hex((DWORD)::GetWindowLongA(h, GWL_STYLE)));
+			Fact(std::string("exstyle of ") + m.role, Hex((DWORD)::GetWindowLongA(h, GWL_EXSTYLE)));
+			::DestroyWindow(h);
+		}
 	}
 
 	Case("show/popup");
@@ -122,6 +165,37 @@ int main()
 	Geometry(a);
 	Settle();
 
+	// The arguments that SWP_NOMOVE and SWP_NOSIZE leave unused, a call that changes nothing and
+	// the z-order, on the hidden child (each change undone unwatched).
+	Case("move/unused-arguments");
+	{
+		Watch w;
+		::SetWindowPos(c, NULL, 5, 6, 50, 42, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+	}
+	::SetWindowPos(c, NULL, 0, 0, 50, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+	{
+		Watch w;
+		::SetWindowPos(c, NULL, 131, 21, 7, 8, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+	}
+	::SetWindowPos(c, NULL, 130, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+	Case("move/nothing");
+	{
+		Watch w;
+		Fact("SetWindowPos(childC, no change)",
+		     Bool(::SetWindowPos(c, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)));
+	}
+
+	Case("move/zorder");
+	{
+		Watch w;
+		::SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+		::SetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+	}
+	ZOrder(top);
+	::SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+	Settle();
+
 	Case("region/set");
 	{
 		Watch w;
@@ -155,6 +229,13 @@ int main()
 	}
 	Settle();
 
+	Case("region/clear-none");
+	{
+		Watch w;
+		Fact("SetWindowRgn(childB, NULL) without a region", ::SetWindowRgn(b, NULL, TRUE));
+	}
+	Settle();
+
 	Case("hide/popup");
 	{
 		Watch w;
@@ -171,10 +252,32 @@ int main()
 	}
 	Settle();
 
+	Case("show/showwindow-flag-visible");
+	{
+		Watch w;
+		::SetWindowPos(top, NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+	}
+	Settle();
+
 	Case("show/shownormal");
 	{
 		Watch w;
 		Fact("ShowWindow(childC, SW_SHOWNORMAL)", ::ShowWindow(c, SW_SHOWNORMAL));
+	}
+	Settle();
+
+	// The position messages of showing a popup without activating it.
+	Case("show/no-activate");
+	{
+		HWND other = Create("other", WS_POPUP, 0, 600, 50, 50, 50);
+		{
+			Watch w;
+			w.Only({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
+			::ShowWindow(other, SW_SHOWNA);
+			::ShowWindow(other, SW_HIDE);
+			::ShowWindow(other, SW_SHOWNOACTIVATE);
+		}
+		::DestroyWindow(other);
 	}
 	Settle();
 

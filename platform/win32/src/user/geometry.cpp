@@ -54,6 +54,61 @@ HWND FindAt(HWND h, POINT screen, LRESULT &hit) {
   return W(h) ? h : nullptr;
 }
 
+RECT OffsetBy(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Moves the window in its siblings' stacking order; false when it stays where it was. A top-level
+// window brought to the top takes the windows it owns with it, which stay above their owner.
+bool Restack(Window *w, HWND after) {
+  HWND self = w->self;
+  if (after == self) return false;
+  auto &list = w->parent ? W(w->parent)->children : S().topLevels;
+  const std::vector<HWND> before = list;
+  list.erase(std::remove(list.begin(), list.end(), self), list.end());
+  bool toTop = after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST || !W(after);
+  if (after == HWND_BOTTOM) list.insert(list.begin(), self);
+  else if (toTop) list.push_back(self);
+  else list.insert(std::find(list.begin(), list.end(), after), self); // directly beneath `after`
+  if (toTop && !w->parent) {
+    std::vector<HWND> owned;
+    for (HWND t : list)
+      if (Window *o = W(t); o && o->owner == self) owned.push_back(t);
+    for (HWND o : owned) {
+      list.erase(std::remove(list.begin(), list.end(), o), list.end());
+      list.push_back(o);
+    }
+  }
+  if (list == before) return false;
+  GeometryChanged();
+  return true;
+}
+
+// A window gone out of sight gives up the capture, and a child its focus (to its parent). An
+// active window loses the activation to another (its focus goes last), unless `keepActive`
+// (SWP_NOACTIVATE): then it stays active, focus and all, until another window is activated.
+void TakeInputFromHidden(HWND h, bool keepActive) {
+  Window *w = W(h);
+  bool activeTop = !w->parent && S().active == h;
+  if (!activeTop && S().focus && IsDescendant(h, S().focus)) SetFocus(w->parent);
+  if (S().capture && IsDescendant(h, S().capture)) ReleaseCapture();
+  if (W(h) && activeTop && !keepActive && S().active == h) ActivateOtherWindow(h);
+}
+
+// A child of a hidden parent is shown or hidden by its style alone: nothing of it is on the screen.
+void ToggleVisible(HWND h, bool show) {
+  Window *w = W(h);
+  if (show) {
+    w->style |= WS_VISIBLE;
+    GeometryChanged();
+    InvalidateWindowArea(h, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    InvalidateBeneath(h, w->rect);
+    return;
+  }
+  w->style &= ~DWORD(WS_VISIBLE);
+  GeometryChanged();
+  InvalidateBeneath(h, w->rect);
+  TakeInputFromHidden(h, false);
+}
+
 void ApplyMinimized(HWND h, bool minimize) {
   Window *w = W(h);
   RECT old = w->rect;
@@ -87,27 +142,6 @@ void ApplyMinimized(HWND h, bool minimize) {
     SendMessageA(h, WM_SIZE, SIZE_RESTORED,
                  MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
   }
-}
-
-// Hides a visible window. An active window loses the activation to another (its focus goes
-// last), unless `keepActive` (SWP_NOACTIVATE): then it stays active, focus and all, until another
-// window is activated.
-void Hide(HWND h, bool keepActive) {
-  SendMessageA(h, WM_SHOWWINDOW, FALSE, 0);
-  Window *w = W(h);
-  if (!w) return;
-  w->style &= ~DWORD(WS_VISIBLE);
-  GeometryChanged();
-  bool activeTop = !w->parent && S().active == h;
-  if (!activeTop && S().focus && IsDescendant(h, S().focus)) SetFocus(w->parent);
-  if (S().capture && IsDescendant(h, S().capture)) ReleaseCapture();
-  if (!(w = W(h))) return;
-  if (w->parent) {
-    InvalidateBeneath(h, w->rect);
-    return;
-  }
-  Host().WindowShown(h, false);
-  if (activeTop && !keepActive && S().active == h) ActivateOtherWindow(h);
 }
 
 } // namespace
@@ -188,20 +222,28 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT pts, UINT n) {
   return int(MAKELONG(WORD(dx), WORD(dy)));
 }
 
+// WM_WINDOWPOSCHANGING carries the arguments as given (the handler may change them);
+// WM_NCCALCSIZE (wParam TRUE, parent coordinates) comes when the size or the frame changes, not on a
+// move alone; WM_WINDOWPOSCHANGED carries the window's place and flags for whatever did not change,
+// and is not sent when nothing did. Showing and hiding here send no WM_SHOWWINDOW.
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
+  const bool visibleBefore = IsWindowVisible(hWnd);
   WINDOWPOS wp{hWnd, after, x, y, cx, cy, flags};
-  if (flags & SWP_NOMOVE) wp.x = w->rect.left, wp.y = w->rect.top;
-  if (flags & SWP_NOSIZE) wp.cx = w->rect.right - w->rect.left, wp.cy = w->rect.bottom - w->rect.top;
   if (!(flags & SWP_NOSENDCHANGING)) {
     SendMessageA(hWnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
     if (!(w = W(hWnd))) return FALSE;
   }
-  wp.cx = std::max(wp.cx, 0);
-  wp.cy = std::max(wp.cy, 0);
+  flags = wp.flags;
   RECT old = w->rect;
-  RECT target{wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+  RECT oldClient = OffsetBy(w->client, old.left, old.top);
+  RECT target = old;
+  if (!(flags & SWP_NOMOVE)) target = OffsetBy(RECT{0, 0, old.right - old.left, old.bottom - old.top}, wp.x, wp.y);
+  if (!(flags & SWP_NOSIZE)) {
+    target.right = target.left + std::max(wp.cx, 0);
+    target.bottom = target.top + std::max(wp.cy, 0);
+  }
   bool moved = target.left != old.left || target.top != old.top;
   bool sized = (target.right - target.left) != (old.right - old.left) ||
                (target.bottom - target.top) != (old.bottom - old.top);
@@ -218,51 +260,65 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UI
   }
   if (geometry) {
     w->rect = target;
-    RECT nc{0, 0, wp.cx, wp.cy};
-    SendMessageA(hWnd, WM_NCCALCSIZE, FALSE, LPARAM(&nc));
-    if (!(w = W(hWnd))) return FALSE;
-    w->client = nc;
     GeometryChanged();
-    if (!w->parent) {
-      if (sized) ResizeSurface(w);
-      Host().WindowMoved(hWnd, w->rect);
-    }
   }
-  if (!(flags & SWP_NOZORDER) || (flags & SWP_FRAMECHANGED)) GeometryChanged();
-  if (!(flags & SWP_NOZORDER)) {
-    auto &list = w->parent ? W(w->parent)->children : S().topLevels;
-    list.erase(std::remove(list.begin(), list.end(), hWnd), list.end());
-    if (after == HWND_BOTTOM) list.insert(list.begin(), hWnd);
-    else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST || !W(after)) list.push_back(hWnd);
-    else {
-      auto pos = std::find(list.begin(), list.end(), after);
-      list.insert(pos, hWnd); // directly beneath `after`
-    }
-  }
-  if (flags & SWP_FRAMECHANGED) {
-    RECT nc{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
-    SendMessageA(hWnd, WM_NCCALCSIZE, TRUE, LPARAM(&nc));
+  if ((geometry && sized) || (flags & SWP_FRAMECHANGED)) {
+    // The window answers its client area in its parent's coordinates.
+    NCCALCSIZE_PARAMS p{};
+    p.rgrc[0] = w->rect;
+    p.rgrc[1] = old;
+    p.rgrc[2] = oldClient;
+    p.lppos = &wp;
+    SendMessageA(hWnd, WM_NCCALCSIZE, TRUE, LPARAM(&p));
     if (!(w = W(hWnd))) return FALSE;
-    if (!w->minimized) w->client = nc;
+    if (!w->minimized) w->client = OffsetBy(p.rgrc[0], -w->rect.left, -w->rect.top);
+    GeometryChanged();
   }
+  if (geometry && !w->parent) {
+    if (sized) ResizeSurface(w);
+    Host().WindowMoved(hWnd, w->rect);
+  }
+  // A window being hidden keeps its place in the stacking order.
+  bool zStep = !(flags & (SWP_NOZORDER | SWP_HIDEWINDOW));
+  bool restacked = zStep && Restack(w, wp.hwndInsertAfter);
   bool redraw = !(flags & SWP_NOREDRAW);
-  if (redraw && (geometry || !(flags & SWP_NOZORDER) || (flags & SWP_FRAMECHANGED))) {
+  bool frameRedraw = (flags & SWP_FRAMECHANGED) && IsShown(w);
+  if (redraw && (geometry || zStep || frameRedraw)) {
     if (w->parent) InvalidateBeneath(hWnd, old);
     InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    // A new frame or shape of a top-level window changes the whole of it on the screen.
+    if (frameRedraw && !w->parent) MarkDirty(w, RECT{0, 0, w->surface.width, w->surface.height});
   }
-  if (flags & SWP_SHOWWINDOW) ShowWindow(hWnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
-  if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) Hide(hWnd, (flags & SWP_NOACTIVATE) != 0);
-  if (!(w = W(hWnd))) return TRUE;
+  bool shown = false, hidden = false;
+  if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
+    w->style |= WS_VISIBLE;
+    GeometryChanged();
+    InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (w->parent) InvalidateBeneath(hWnd, w->rect);
+    else Host().WindowShown(hWnd, true);
+    shown = true;
+  } else if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
+    w->style &= ~DWORD(WS_VISIBLE);
+    GeometryChanged();
+    if (w->parent) InvalidateBeneath(hWnd, w->rect);
+    else Host().WindowShown(hWnd, false);
+    hidden = true;
+  }
   if (!w->parent && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && (w->style & WS_VISIBLE) && S().active != hWnd)
     SetActiveWindow(hWnd);
   if (!(w = W(hWnd))) return TRUE;
 
-  wp.flags = flags | (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE);
+  wp.flags = (flags & ~UINT(SWP_SHOWWINDOW | SWP_HIDEWINDOW)) | (shown ? SWP_SHOWWINDOW : 0) |
+             (hidden ? SWP_HIDEWINDOW : 0) | (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) |
+             (restacked ? 0 : SWP_NOZORDER) | (visibleBefore || shown ? 0 : SWP_NOREDRAW);
   wp.x = w->rect.left;
   wp.y = w->rect.top;
   wp.cx = w->rect.right - w->rect.left;
   wp.cy = w->rect.bottom - w->rect.top;
-  if (geometry) SendMessageA(hWnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
+  const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+  if ((wp.flags & unchanged) != unchanged || (wp.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED)))
+    SendMessageA(hWnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
+  if (hidden) TakeInputFromHidden(hWnd, (flags & SWP_NOACTIVATE) != 0);
   return TRUE;
 }
 
@@ -271,31 +327,34 @@ BOOL WINAPI MoveWindow(HWND hWnd, int x, int y, int cx, int cy, BOOL repaint) {
 }
 
 // Minimising makes the window an icon: no frame, a client area of 36 x 36 (the width from the
-// minimised metrics) that the program paints, at the window's top-left; restoring brings back the rectangle it had.
+// minimised metrics) that the program paints, at the window's top-left; restoring brings back the
+// rectangle it had. Showing and hiding send WM_SHOWWINDOW and then go through SetWindowPos, unless
+// the window is a child of a hidden parent, whose style alone changes.
 BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = cmd != SW_HIDE;
   bool activate = !w->parent && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWMINNOACTIVE && show;
+  if (!show && !wasVisible) return FALSE;
 
-  if (!show) {
-    if (!wasVisible) return FALSE;
-    Hide(hWnd, false);
-    return TRUE;
+  UINT swp = SWP_NOSIZE | SWP_NOMOVE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  if (w->parent) swp |= SWP_NOZORDER | SWP_NOACTIVATE;
+  else if (show && !activate) swp |= SWP_NOACTIVATE | (cmd == SW_SHOWNA ? 0 : SWP_NOZORDER);
+  if (show != wasVisible) {
+    SendMessageA(hWnd, WM_SHOWWINDOW, show, 0);
+    if (!(w = W(hWnd))) return wasVisible;
+    if (w->parent && !IsWindowVisible(w->parent)) {
+      ToggleVisible(hWnd, show);
+      if (!show) return TRUE;
+    } else {
+      SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, swp);
+      if (!show || !(w = W(hWnd))) return wasVisible;
+    }
   }
 
   bool minimize = cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE;
   bool restore = cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT || cmd == SW_MAXIMIZE;
-  if (!wasVisible) {
-    SendMessageA(hWnd, WM_SHOWWINDOW, TRUE, 0);
-    if (!(w = W(hWnd))) return FALSE;
-    w->style |= WS_VISIBLE;
-    GeometryChanged();
-    InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    if (w->parent) InvalidateBeneath(hWnd, w->rect);
-    else Host().WindowShown(hWnd, true);
-  }
   bool restored = restore && w->minimized;
   if (minimize && !w->minimized) ApplyMinimized(hWnd, true);
   else if (restored) ApplyMinimized(hWnd, false);

@@ -15,24 +15,25 @@ void Unlink(Window *w) {
   list.erase(std::remove(list.begin(), list.end(), w->self), list.end());
 }
 
-// Sends WM_DESTROY to the window, then to its children.
+// Sends WM_DESTROY to the window, then to its children from the top of the stacking order down.
 void SendDestroy(HWND h) {
   if (!W(h)) return;
   SendMessageA(h, WM_DESTROY, 0, 0);
   Window *w = W(h);
   if (!w) return;
-  std::vector<HWND> kids = w->children;
+  std::vector<HWND> kids(w->children.rbegin(), w->children.rend());
   for (HWND c : kids) {
     if (Window *cw = W(c)) cw->destroying = true;
     SendDestroy(c);
   }
 }
 
-// Frees the children, then the window itself after WM_NCDESTROY; the handle is stale afterwards.
+// Frees the children (the top one first), then the window itself after WM_NCDESTROY; the handle
+// is stale afterwards.
 void FreeWindow(HWND h) {
   Window *w = W(h);
   if (!w) return;
-  std::vector<HWND> kids = w->children;
+  std::vector<HWND> kids(w->children.rbegin(), w->children.rend());
   for (HWND c : kids) FreeWindow(c);
   SendMessageA(h, WM_NCDESTROY, 0, 0);
   w = W(h);
@@ -45,6 +46,18 @@ void FreeWindow(HWND h) {
   S().windows.Remove(h);
   GeometryChanged();
   if (top) Host().WindowDestroyed(h);
+}
+
+// The limits a window has unless it answers WM_GETMINMAXINFO otherwise: maximised over the
+// screen with its frame outside, tracked between the system's smallest size and that.
+MINMAXINFO DefaultMinMaxInfo(const Window *w) {
+  int border = FrameOf(w).border;
+  MINMAXINFO mm{};
+  mm.ptMaxSize = {GetSystemMetrics(SM_CXSCREEN) + 2 * border, GetSystemMetrics(SM_CYSCREEN) + 2 * border};
+  mm.ptMaxPosition = {-border, -border};
+  mm.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  mm.ptMaxTrackSize = mm.ptMaxSize;
+  return mm;
 }
 
 } // namespace
@@ -130,8 +143,11 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     owner = o->self;
   }
-  // An overlapped window always has a caption.
+  // An overlapped window always has a caption. A caption or a sizing frame has the raised window
+  // edge, and no other window has it, whatever was asked.
   if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CAPTION | WS_CLIPSIBLINGS;
+  bool edge = (style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME);
+  exStyle = (exStyle & ~DWORD(WS_EX_WINDOWEDGE)) | (edge ? WS_EX_WINDOWEDGE : 0);
 
   if (x == CW_USEDEFAULT) {
     x = parent ? 0 : kDefaultX;
@@ -147,7 +163,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   auto obj = std::make_unique<Window>();
   obj->cls = cls;
   obj->proc = cls->proc;
-  obj->style = style & ~DWORD(WS_VISIBLE);
+  obj->style = (style | (parent ? 0 : WS_CLIPSIBLINGS)) & ~DWORD(WS_VISIBLE); // top-level windows clip each other
   obj->exStyle = exStyle;
   obj->parent = parent;
   obj->owner = owner;
@@ -181,19 +197,24 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
 
+  // A window that can be sized is asked its limits first (they are not applied here).
+  if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
+    MINMAXINFO mm = DefaultMinMaxInfo(w);
+    SendMessageA(h, WM_GETMINMAXINFO, 0, LPARAM(&mm));
+    if (!W(h)) return nullptr;
+  }
   if (!SendMessageA(h, WM_NCCREATE, 0, LPARAM(&cs))) {
     if (W(h)) FreeWindow(h);
     return nullptr;
   }
-  if (!W(h)) return nullptr;
+  if (!(w = W(h))) return nullptr;
   {
-    // Let the window answer its own frame.
-    RECT r{0, 0, cx, cy};
-    NCCALCSIZE_PARAMS p{};
-    p.rgrc[0] = r;
-    SendMessageA(h, WM_NCCALCSIZE, FALSE, LPARAM(&p.rgrc[0]));
+    // The window answers its client area for its proposed rectangle, both in screen coordinates.
+    POINT o = WindowOriginScreen(w);
+    RECT r{o.x, o.y, o.x + cx, o.y + cy};
+    SendMessageA(h, WM_NCCALCSIZE, FALSE, LPARAM(&r));
     if (!(w = W(h))) return nullptr;
-    w->client = p.rgrc[0];
+    w->client = {r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
   }
   if (!parent) Host().WindowCreated(h, w->rect);
   if (SendMessageA(h, WM_CREATE, 0, LPARAM(&cs)) == -1) {
@@ -212,15 +233,20 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   return W(h) ? h : nullptr;
 }
 
-// WM_DESTROY reaches the window and then its children, WM_NCDESTROY the children and then the
-// window; owned windows go first; focus, capture and activation move away before the messages:
-// the activation first, the focus after it; the capture just ends, without WM_CAPTURECHANGED.
+// The parent is told first; owned windows go next; a visible window is hidden; focus, capture and
+// activation move away (the activation first, the focus after it; the capture just ends, without
+// WM_CAPTURECHANGED); then WM_DESTROY reaches the window and then its children, WM_NCDESTROY the
+// children and then the window.
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   Window *w = CheckedW(hWnd);
   if (!w) return FALSE;
   if (w->destroying) return TRUE;
   w->destroying = true;
   bool top = !w->parent;
+  if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && W(w->parent) && !W(w->parent)->destroying) {
+    SendMessageA(w->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), LPARAM(hWnd));
+    if (!(w = W(hWnd))) return TRUE;
+  }
 
   if (top) {
     std::vector<HWND> owned;
@@ -230,15 +256,14 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
   }
   if (!(w = W(hWnd))) return TRUE;
 
-  // Take the window off the screen first.
-  if (w->style & WS_VISIBLE) {
-    RECT r = w->rect;
-    w->style &= ~DWORD(WS_VISIBLE);
-    GeometryChanged();
-    if (top) Host().WindowShown(hWnd, false);
-    else InvalidateBeneath(hWnd, r);
-  }
+  // Take the window off the screen first: a child as ShowWindow hides it (WM_SHOWWINDOW first), a
+  // top-level window through SetWindowPos alone, which leaves it active.
   if (S().capture && IsDescendant(hWnd, S().capture)) S().capture = nullptr;
+  if (w->style & WS_VISIBLE) {
+    if (top) SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    else ShowWindow(hWnd, SW_HIDE);
+    if (!(w = W(hWnd))) return TRUE;
+  }
   if (top && S().active == hWnd) ActivateOtherWindow(hWnd);
   if (!(w = W(hWnd))) return TRUE;
   if (S().focus && IsDescendant(hWnd, S().focus)) {
@@ -246,9 +271,6 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     SetFocus(parent && W(parent) && !W(parent)->destroying ? parent : nullptr);
   }
   if (!(w = W(hWnd))) return TRUE;
-
-  if (w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && W(w->parent) && !W(w->parent)->destroying)
-    SendMessageA(w->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), LPARAM(hWnd));
 
   SendDestroy(hWnd);
   FreeWindow(hWnd);

@@ -9,6 +9,9 @@ using namespace w32::user;
 extern "C" {
 
 // Returns nonzero on success; a handle that is not a region is refused and stays the caller's.
+// The new shape is a frame change: SetWindowPos with SWP_FRAMECHANGED (and SWP_NOREDRAW unless
+// bRedraw) sends the position messages and WM_NCCALCSIZE, also when a window without a region is
+// given none.
 int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
   Window *w = CheckedW(hWnd);
   if (!w) return 0;
@@ -16,16 +19,13 @@ int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  if (hRgn == w->windowRgn) return 1;
+  if (hRgn && hRgn == w->windowRgn) return 1;
   HRGN old = w->windowRgn;
   w->windowRgn = hRgn;
   if (old) DeleteObject(old);
   GeometryChanged();
-  if (bRedraw && IsShown(w)) {
-    if (w->parent) InvalidateBeneath(hWnd, w->rect);
-    InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    if (!w->parent) MarkDirty(w, RECT{0, 0, w->surface.width, w->surface.height});
-  }
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (bRedraw ? 0 : SWP_NOREDRAW));
   return 1;
 }
 

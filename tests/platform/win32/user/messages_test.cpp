@@ -25,6 +25,8 @@ TEST_F(Messages, CreationSendsNcCreateCreateSizeMoveThenShows) {
       {WM_SIZE, kParent | kWParam | kLParam, SIZE_RESTORED, MAKELPARAM(100, 50)},
       {WM_MOVE, kParent | kLParam, 0, MAKELPARAM(10, 20)},
       {WM_SHOWWINDOW, kParent | kWParam, TRUE},
+      {WM_WINDOWPOSCHANGING, kParent},
+      {WM_WINDOWPOSCHANGED, kParent},
   };
   EXPECT_TRUE(rec.Matches(kSeq));
 }
@@ -71,7 +73,8 @@ TEST_F(Messages, DestroySendsDestroyDownwardsAndNcDestroyLast) {
   rec.Watch(child, "child");
   rec.Watch(grandchild, "grandchild");
   rec.Clear();
-  rec.Ignore({WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS, WM_PARENTNOTIFY});
+  rec.Ignore({WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS, WM_PARENTNOTIFY, WM_WINDOWPOSCHANGING,
+              WM_WINDOWPOSCHANGED});
   ASSERT_TRUE(DestroyWindow(parent));
   static const ExpectedMessage kSeq[] = {
       {WM_DESTROY, 0, 0, 0, "parent"},     {WM_DESTROY, 0, 0, 0, "child"},  {WM_DESTROY, 0, 0, 0, "grandchild"},
