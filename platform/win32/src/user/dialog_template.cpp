@@ -141,8 +141,7 @@ bool ParseDialogTemplate(const void *data, size_t size, DialogTemplate &out) {
     it.y = short(r.Word());
     it.cx = short(r.Word());
     it.cy = short(r.Word());
-    it.id = out.extended ? r.Dword() : r.Word();
-    if (!out.extended) it.id = DWORD(short(it.id)); // -1 stays -1 as a control id
+    it.id = out.extended ? r.Dword() : r.Word(); // a DLGTEMPLATE's ids are WORDs: 0xFFFF is 65535
     NameOrOrdinal cls = r.Name();
     it.className = cls.isOrdinal ? PredefinedClass(cls.ordinal) : cls.text;
     it.title = r.Name();

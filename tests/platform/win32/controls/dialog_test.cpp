@@ -203,6 +203,30 @@ TEST_F(Dialog, BadTemplatesLeaveNothingBehind) {
   EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts); // the dialog font goes with the dialog
 }
 
+// A DLGTEMPLATE's control ids are WORDs: 0xFFFF reads back as 65535 and -1 finds nothing. The
+// extended template keeps 32 bits.
+TEST_F(Dialog, TemplateIdsAreWordsUnlessExtended) {
+  struct Case {
+    bool extended;
+    int readBack;
+  } cases[] = {{false, 65535}, {true, -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.extended ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
+    DialogDef def = MainLike();
+    def.extended = c.extended;
+    def.items = {{WS_CHILD | WS_VISIBLE, 5, 5, 40, 8, -1, "Static", "s"}};
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    HWND s = GetWindow(d, GW_CHILD);
+    EXPECT_EQ(GetDlgCtrlID(s), c.readBack);
+    EXPECT_EQ(GetWindowLongA(s, GWL_ID), c.readBack);
+    EXPECT_EQ(GetDlgItem(d, c.readBack), s);
+    EXPECT_EQ(GetDlgItem(d, -1) == s, c.extended);
+    DestroyWindow(d);
+  }
+}
+
 // A dialog for the keys: tab stops A, trackbar, OK, Cancel; a static and a disabled button
 // between them are skipped.
 DialogDef KeysDialog() {

@@ -29,7 +29,7 @@ TEST(TemplateReader, ReadsOrdinalsAndClasses) {
     ASSERT_EQ(out.items.size(), 3u);
     EXPECT_TRUE(out.items[0].title.isOrdinal);
     EXPECT_EQ(out.items[0].title.ordinal, 128);
-    EXPECT_EQ(int(out.items[0].id), -1);
+    EXPECT_EQ(int(out.items[0].id), extended ? -1 : 0xFFFF); // a DLGTEMPLATE's ids are WORDs
     EXPECT_EQ(out.items[0].className, "Static");
     EXPECT_EQ(out.items[1].className, "Button");
     EXPECT_EQ(out.items[2].className, "msctls_trackbar32");
