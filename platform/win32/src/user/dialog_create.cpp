@@ -10,10 +10,9 @@
 
 namespace w32::dlg {
 
-// Handed from CreateFromTemplate to DefDlgProcA's WM_NCCREATE, so that the dialog procedure
-// already sees the messages of the window's creation and its WM_SETFONT.
+// Handed from CreateFromTemplate to DefDlgProcA's WM_NCCREATE, so that the dialog manager's own
+// handling has the dialog's state from the window's first message on.
 struct PendingDialog {
-  DLGPROC proc = nullptr;
   std::unique_ptr<DialogState> state;
 };
 PendingDialog *g_pending = nullptr;
@@ -22,7 +21,6 @@ void AdoptState(HWND hwnd, std::unique_ptr<DialogState> state); // dialog_proc.c
 
 void TakePending(HWND hwnd) {
   if (!g_pending || !g_pending->state) return;
-  SetWindowLongPtrA(hwnd, DWLP_DLGPROC, LONG_PTR(g_pending->proc));
   AdoptState(hwnd, std::move(g_pending->state));
 }
 
@@ -78,8 +76,10 @@ bool CreateControl(HWND dialog, HINSTANCE inst, const ItemTemplate &it, const Di
   int w = MulDiv(it.cx, s.baseX, 4), h = MulDiv(it.cy, s.baseY, 8);
   const char *text = it.title.isOrdinal ? "" : it.title.text.c_str();
   LPVOID extra = it.creationData.empty() ? nullptr : const_cast<BYTE *>(it.creationData.data());
-  HWND ctl = CreateWindowExA(it.exStyle, it.className.c_str(), text, (it.style | WS_CHILD) & ~DWORD(WS_POPUP), x, y, w,
-                             h, dialog, reinterpret_cast<HMENU>(intptr_t(int(it.id))), inst, extra);
+  // Controls do not tell the dialog of their creation and destruction.
+  HWND ctl = CreateWindowExA(it.exStyle | WS_EX_NOPARENTNOTIFY, it.className.c_str(), text,
+                             (it.style | WS_CHILD) & ~DWORD(WS_POPUP), x, y, w, h, dialog,
+                             reinterpret_cast<HMENU>(intptr_t(int(it.id))), inst, extra);
   if (!ctl) return false;
   SendMessageA(ctl, WM_SETFONT, WPARAM(s.font), FALSE);
   // An icon static names its icon resource by ordinal; it takes the icon's size. Without an
@@ -117,8 +117,9 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   if (!state->font) state->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   BaseUnitsOf(state->font, state->baseX, state->baseY);
 
-  DWORD style = t.style & ~DWORD(WS_VISIBLE);
-  DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  // Every dialog has the three-dimensional look, and its controls take part in its keys.
+  DWORD style = (t.style | DS_3DLOOK) & ~DWORD(WS_VISIBLE);
+  DWORD exStyle = t.exStyle | WS_EX_CONTROLPARENT | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
   RECT r{0, 0, MulDiv(t.cx, state->baseX, 4), MulDiv(t.cy, state->baseY, 8)};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
   int w = r.right - r.left, h = r.bottom - r.top;
@@ -127,7 +128,7 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   DialogState *s = state.get();
   HFONT font = s->font;
   bool ownsFont = s->ownsFont;
-  PendingDialog pending{proc, std::move(state)};
+  PendingDialog pending{std::move(state)};
   PendingDialog *outer = g_pending;
   g_pending = &pending;
   std::string cls = t.windowClass.isOrdinal || t.windowClass.text.empty() ? "#32770" : t.windowClass.text;
@@ -140,6 +141,9 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
     if (!adopted && ownsFont) DeleteObject(font); // else it went with the window
     return nullptr;
   }
+  // The dialog procedure comes in once the window is made: its first message is WM_SETFONT, or
+  // WM_INITDIALOG without a template font.
+  SetWindowLongPtrA(hwnd, DWLP_DLGPROC, LONG_PTR(proc));
   if (t.hasFont) SendMessageA(hwnd, WM_SETFONT, WPARAM(font), FALSE);
   for (const ItemTemplate &it : t.items) {
     if (!CreateControl(hwnd, inst, it, *s)) {

@@ -3,6 +3,7 @@
 #include "controls_fixture.h"
 #include "w32/gdi_internal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -201,6 +202,47 @@ TEST_F(Dialog, BadTemplatesLeaveNothingBehind) {
   ASSERT_TRUE(d);
   DestroyWindow(d);
   EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fonts); // the dialog font goes with the dialog
+}
+
+// The dialog procedure comes in once the window is made: its first message is WM_SETFONT, or
+// WM_INITDIALOG without a template font; the window's creation and its controls' never reach it.
+TEST_F(Dialog, ProcedureStartsWithTheFontOrWithInitDialog) {
+  for (bool withFont : {true, false}) {
+    SCOPED_TRACE(withFont ? "DS_SETFONT" : "no DS_SETFONT");
+    std::vector<UINT> seen;
+    test::DialogHook() = [&](HWND, UINT m, WPARAM, LPARAM) -> INT_PTR {
+      seen.push_back(m);
+      return FALSE;
+    };
+    DialogDef def = MainLike();
+    if (!withFont) def.style &= ~DWORD(DS_SETFONT);
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, test::HookProc, 0);
+    ASSERT_TRUE(d);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), UINT(withFont ? WM_SETFONT : WM_INITDIALOG));
+    for (UINT m : {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_PARENTNOTIFY})
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), m), 0) << msgrec::MessageName(m);
+    DestroyWindow(d);
+  }
+}
+
+// The dialog has the three-dimensional look, clips its siblings, is a control parent with the
+// window edge; its controls do not notify it of their creation and destruction.
+TEST_F(Dialog, ManagerAddsItsStyles) {
+  for (bool extended : {true, false}) {
+    SCOPED_TRACE(extended ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
+    DialogDef def = MainLike(); // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
+    def.extended = extended;
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(DWORD(GetWindowLongA(d, GWL_STYLE)), 0x84C800C4u);
+    EXPECT_EQ(DWORD(GetWindowLongA(d, GWL_EXSTYLE)), DWORD(WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+    for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      EXPECT_EQ(DWORD(GetWindowLongA(c, GWL_EXSTYLE)), DWORD(WS_EX_NOPARENTNOTIFY)) << GetDlgCtrlID(c);
+    DestroyWindow(d);
+  }
 }
 
 // A DLGTEMPLATE's control ids are WORDs: 0xFFFF reads back as 65535 and -1 finds nothing. The
