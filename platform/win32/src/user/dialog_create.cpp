@@ -81,7 +81,7 @@ bool CreateControl(HWND dialog, HINSTANCE inst, const ItemTemplate &it, const Di
                              (it.style | WS_CHILD) & ~DWORD(WS_POPUP), x, y, w, h, dialog,
                              reinterpret_cast<HMENU>(intptr_t(int(it.id))), inst, extra);
   if (!ctl) return false;
-  SendMessageA(ctl, WM_SETFONT, WPARAM(s.font), FALSE);
+  if (s.font) SendMessageA(ctl, WM_SETFONT, WPARAM(s.font), FALSE); // else they draw in the system font
   // An icon static names its icon resource by ordinal; it takes the icon's size. Without an
   // instance the resources are the program's own (NULL would mean the stock icons).
   HINSTANCE res = inst ? inst : GetModuleHandleA(nullptr);
@@ -110,12 +110,15 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
   auto state = std::make_unique<DialogState>();
   state->modal = modal;
   state->owner = owner;
+  // Without DS_SETFONT the dialog and its controls have no font (WM_GETFONT answers NULL) and its
+  // units are the system font's; a template font that cannot be made falls back to that font.
   if (t.hasFont) {
     state->font = CreateDialogFont(t);
     state->ownsFont = state->font != nullptr;
+    if (!state->font) state->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   }
-  if (!state->font) state->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  BaseUnitsOf(state->font, state->baseX, state->baseY);
+  BaseUnitsOf(state->font ? state->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), state->baseX,
+              state->baseY);
 
   // Every dialog has the three-dimensional look, and its controls take part in its keys.
   DWORD style = (t.style | DS_3DLOOK) & ~DWORD(WS_VISIBLE);

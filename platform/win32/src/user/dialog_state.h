@@ -8,7 +8,7 @@
 namespace w32::dlg {
 
 struct DialogState {
-  HFONT font = nullptr;  // the dialog font, given to every control
+  HFONT font = nullptr;  // the dialog font, given to every control; NULL without DS_SETFONT
   bool ownsFont = false; // created from the template's font; deleted with the dialog
   int baseX = 0, baseY = 0; // dialog base units in pixels
   bool ended = false;

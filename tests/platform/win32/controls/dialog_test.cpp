@@ -269,6 +269,30 @@ TEST_F(Dialog, TemplateIdsAreWordsUnlessExtended) {
   }
 }
 
+// Without DS_SETFONT neither the dialog nor its controls answer a font (they draw in the system
+// font), and the dialog units are the system font's.
+TEST_F(Dialog, WithoutATemplateFontNoFontIsAnswered) {
+  for (bool withFont : {true, false}) {
+    SCOPED_TRACE(withFont ? "DS_SETFONT" : "no DS_SETFONT");
+    DialogDef def = MainLike();
+    if (!withFont) def.style &= ~DWORD(DS_SETFONT);
+    TemplateBytes t(def);
+    HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+    ASSERT_TRUE(d);
+    HFONT font = HFONT(SendMessageA(d, WM_GETFONT, 0, 0));
+    EXPECT_EQ(font != nullptr, withFont);
+    EXPECT_EQ(HFONT(SendDlgItemMessageA(d, IDOK, WM_GETFONT, 0, 0)), font);
+    if (!withFont) {
+      RECT r{0, 0, 4, 8};
+      MapDialogRect(d, &r);
+      LONG units = GetDialogBaseUnits();
+      EXPECT_EQ(r.right, LOWORD(units));
+      EXPECT_EQ(r.bottom, HIWORD(units));
+    }
+    DestroyWindow(d);
+  }
+}
+
 // A dialog for the keys: tab stops A, trackbar, OK, Cancel; a static and a disabled button
 // between them are skipped.
 DialogDef KeysDialog() {
