@@ -171,6 +171,7 @@ int main()
 	Fact("DM_GETDEFID", Format("%d", (int)LOWORD(::SendMessageA(g_dlg, DM_GETDEFID, 0, 0))));
 	Fact("Cancel", ButtonKind(IDCANCEL));
 	Fact("OK", ButtonKind(IDOK));
+	Fact("Push, which has the focus", ButtonKind(kPush));
 
 	Case("not-a-dialog-message");
 	{

@@ -91,10 +91,10 @@ bool CreateControl(HWND dialog, HINSTANCE inst, const ItemTemplate &it, const Di
   return true;
 }
 
-int FirstDefaultButton(HWND dialog) {
+HWND FirstDefaultButton(HWND dialog) {
   for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return GetDlgCtrlID(c);
-  return 0;
+    if (SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return c;
+  return nullptr;
 }
 
 } // namespace
@@ -155,7 +155,8 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
       return nullptr;
     }
   }
-  s->defId = FirstDefaultButton(hwnd);
+  s->look = FirstDefaultButton(hwnd);
+  s->defId = s->look ? GetDlgCtrlID(s->look) : 0;
 
   // WM_INITDIALOG names the first tab stop; TRUE gives it the focus, FALSE means the procedure
   // chose the focus itself.

@@ -1,5 +1,6 @@
-// The dialog keys (IsDialogMessageA): Tab and Shift+Tab between tab stops, arrows within a
-// group, Enter to the default button, Escape to Cancel, asked of each control by WM_GETDLGCODE.
+// The dialog keys (IsDialogMessageA): Tab and Shift+Tab between tab stops (through WM_NEXTDLGCTL),
+// arrows within a group, Enter to the default button, Escape to Cancel, asked of each control by
+// WM_GETDLGCODE.
 #include "user/dialog_state.h"
 
 #include <vector>
@@ -52,11 +53,13 @@ void Dispatch(const MSG *m) {
   DispatchMessageA(m);
 }
 
-// Enter clicks the focused push button, else the default button (DM_GETDEFID, IDOK without one).
-void PressEnter(HWND dialog, HWND focus, LRESULT code) {
+// Enter clicks the focused push button, else the default button (DM_GETDEFID, IDOK without one);
+// the focused control is asked first what it is.
+void PressEnter(HWND dialog, HWND focus) {
   int id = IDOK;
   HWND button = nullptr;
-  if (focus && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+  LRESULT code = focus ? SendMessageA(focus, WM_GETDLGCODE, 0, 0) : 0;
+  if (focus && IsWindow(focus) && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
     button = focus;
     id = GetDlgCtrlID(focus);
   } else {
@@ -122,8 +125,7 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, struct tagMSG *lpMsg) {
   switch (m->wParam) {
   case VK_TAB:
     if (code & DLGC_WANTTAB) break;
-    if (HWND next = GetNextDlgTabItem(hDlg, focus == hDlg ? nullptr : focus, GetKeyState(VK_SHIFT) < 0))
-      dlg::SetFocusTo(hDlg, next);
+    SendMessageA(hDlg, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
     return TRUE;
   case VK_LEFT:
   case VK_UP:
@@ -135,7 +137,7 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, struct tagMSG *lpMsg) {
       if (next && next != c) dlg::SetFocusTo(hDlg, next);
     }
     return TRUE;
-  case VK_RETURN: dlg::PressEnter(hDlg, focus == hDlg ? nullptr : focus, code); return TRUE;
+  case VK_RETURN: dlg::PressEnter(hDlg, focus == hDlg ? nullptr : focus); return TRUE;
   case VK_ESCAPE: {
     HWND cancel = GetDlgItem(hDlg, IDCANCEL);
     if (cancel && !IsWindowEnabled(cancel)) {

@@ -46,20 +46,41 @@ DialogState *StateOf(HWND dialog) {
 
 HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, nullptr, FALSE); }
 
+namespace {
+
+constexpr LRESULT kPushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
+
+// Gives the default look to `button`, whose WM_GETDLGCODE answer is `code` (nothing when it is not
+// a push button), and takes it from the button that had it; no other control is asked.
+void MoveDefaultLook(HWND dialog, DialogState &s, HWND button, LRESULT code) {
+  HWND had = s.look;
+  s.look = nullptr;
+  if (had && had != button && IsWindow(had) && IsChild(dialog, had) &&
+      (SendMessageA(had, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+    SendMessageA(had, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  if (!button || !IsWindow(button) || !(code & kPushButton)) return;
+  if (code & DLGC_UNDEFPUSHBUTTON) SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  s.look = button;
+}
+
+// The dialog's default button, given the look.
+void LookToDefault(HWND dialog, DialogState &s) {
+  HWND def = s.defId ? GetDlgItem(dialog, s.defId) : nullptr;
+  MoveDefaultLook(dialog, s, def, def ? SendMessageA(def, WM_GETDLGCODE, 0, 0) : 0);
+}
+
+} // namespace
+
 // Focus to a push button makes it look default; focus elsewhere gives the look back to the
-// dialog's default button.
+// dialog's default button. The control that gets the focus is asked what it is.
 void SetFocusTo(HWND dialog, HWND control) {
   if (!control) return;
   SetFocus(control);
   DialogState *s = StateOf(dialog);
-  if (!s) return;
+  if (!s || !IsWindow(control)) return;
   LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
-  HWND look = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? control : (s->defId ? GetDlgItem(dialog, s->defId) : nullptr);
-  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    LRESULT cc = SendMessageA(c, WM_GETDLGCODE, 0, 0);
-    if (c == look && (cc & DLGC_UNDEFPUSHBUTTON)) SendMessageA(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    else if (c != look && (cc & DLGC_DEFPUSHBUTTON)) SendMessageA(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  }
+  if (code & kPushButton) MoveDefaultLook(dialog, *s, control, code);
+  else LookToDefault(dialog, *s);
 }
 
 namespace {
@@ -121,25 +142,22 @@ LRESULT DefaultHandling(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DialogState *
   case WM_SETFOCUS:
     if (s && !s->ended) RestoreFocus(hwnd, *s); // an ended dialog holds the focus itself
     return 0;
+  // The control to get the focus is asked first: an edit control's text is selected as it comes.
   case WM_NEXTDLGCTL: {
     HWND target = LOWORD(lp) ? reinterpret_cast<HWND>(wp) : GetNextDlgTabItem(hwnd, GetFocus(), wp != 0);
-    if (target) SetFocusTo(hwnd, target);
+    if (!target || !IsWindow(target)) return 0;
+    if (SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(target, EM_SETSEL, 0, -1);
+    SetFocusTo(hwnd, target);
     return 0;
   }
   case DM_GETDEFID:
     if (s && s->defId) return MAKELRESULT(s->defId, DC_HASDEFID);
     return 0;
+  // The new default button takes the default look at once, also from a focused push button.
   case DM_SETDEFID:
     if (s) {
       s->defId = int(wp);
-      HWND f = GetFocus();
-      if (!(f && IsChild(hwnd, f) && (SendMessageA(f, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))) {
-        for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-          LRESULT cc = SendMessageA(c, WM_GETDLGCODE, 0, 0);
-          if (GetDlgCtrlID(c) == s->defId && (cc & DLGC_UNDEFPUSHBUTTON)) SendMessageA(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-          else if (GetDlgCtrlID(c) != s->defId && (cc & DLGC_DEFPUSHBUTTON)) SendMessageA(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        }
-      }
+      LookToDefault(hwnd, *s);
     }
     return TRUE;
   case WM_NCDESTROY: {

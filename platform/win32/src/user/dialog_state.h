@@ -18,6 +18,7 @@ struct DialogState {
   HWND owner = nullptr;
   HWND focusSave = nullptr;   // control to get the focus back when the dialog is activated
   int defId = 0;              // DM_SETDEFID's id; 0 for none
+  HWND look = nullptr;        // the push button drawn as the default one
 };
 
 DialogState *StateOf(HWND dialog); // nullptr when the window is not a dialog

@@ -434,6 +434,67 @@ TEST_F(DialogKeys, FocusGivenAtTheStartOrOnActivationLeavesTheDefaultLook) {
   DestroyWindow(other);
 }
 
+// What the dialog keys ask, as "window message" lines: every message the dialog manager sends the
+// dialog and its controls on the way, but for painting and the keys themselves.
+std::vector<std::string> Asked(const msgrec::MessageRecorder &rec) {
+  std::vector<std::string> out;
+  for (const auto &r : rec.Log()) {
+    std::string name = r.msg == DM_GETDEFID ? "DM_GETDEFID" : msgrec::MessageName(r.msg);
+    if (r.msg == WM_GETDLGCODE) name += r.wParam ? " key" : " 0";
+    if (r.msg == WM_GETDLGCODE || r.msg == WM_NEXTDLGCTL || r.msg == WM_SETFOCUS || r.msg == WM_KILLFOCUS ||
+        r.msg == DM_GETDEFID || r.msg == WM_COMMAND || r.msg == BM_SETSTYLE)
+      out.push_back(r.who + " " + name);
+  }
+  return out;
+}
+
+// Tab is WM_NEXTDLGCTL to the dialog, which asks only the control that gets the focus; Enter asks
+// the focused control what it is before it asks the dialog for its default button.
+TEST_F(DialogKeys, TabAndEnterAskOnlyTheControlsTheyConcern) {
+  msgrec::MessageRecorder rec;
+  rec.Watch(d, "dialog");
+  const std::pair<int, const char *> kWatched[] = {{10, "A"}, {11, "static"}, {13, "tb"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  for (const auto &[id, name] : kWatched) rec.Watch(GetDlgItem(d, id), name);
+  SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, 13)), TRUE);
+  struct Case {
+    const char *what;
+    UINT vk;
+    bool shift;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {"Tab from the trackbar", VK_TAB, false,
+       {"tb WM_GETDLGCODE key", "dialog WM_NEXTDLGCTL", "OK WM_GETDLGCODE 0", "tb WM_KILLFOCUS", "OK WM_SETFOCUS",
+        "OK WM_GETDLGCODE 0"}},
+      {"Shift+Tab back to it (Shift itself is asked about first)", VK_TAB, true,
+       {"OK WM_GETDLGCODE key", "OK WM_GETDLGCODE key", "dialog WM_NEXTDLGCTL", "tb WM_GETDLGCODE 0", "OK WM_KILLFOCUS", "tb WM_SETFOCUS",
+        "tb WM_GETDLGCODE 0", "OK WM_GETDLGCODE 0"}},
+      {"Enter on the trackbar", VK_RETURN, false,
+       {"tb WM_GETDLGCODE key", "tb WM_GETDLGCODE 0", "dialog DM_GETDEFID", "dialog WM_COMMAND"}},
+  };
+  for (const Case &c : cases) {
+    rec.Clear();
+    test::TypeKeys(d, {c.vk}, c.shift);
+    EXPECT_EQ(Asked(rec), c.asked) << c.what;
+  }
+}
+
+// DM_SETDEFID gives the new default button the default look at once, also from a focused push
+// button that had it.
+TEST_F(DialogKeys, SetDefIdMovesTheDefaultLookAtOnce) {
+  auto kind = [&](int id) { return GetWindowLongA(GetDlgItem(d, id), GWL_STYLE) & BS_TYPEMASK; };
+  for (int focus : {13, 10}) {
+    SCOPED_TRACE(focus);
+    SendMessageA(d, DM_SETDEFID, IDOK, 0);
+    SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, focus)), TRUE);
+    ASSERT_EQ(kind(focus == 10 ? 10 : IDOK), BS_DEFPUSHBUTTON);
+    SendMessageA(d, DM_SETDEFID, IDCANCEL, 0);
+    EXPECT_EQ(kind(IDCANCEL), BS_DEFPUSHBUTTON);
+    EXPECT_EQ(kind(IDOK), BS_PUSHBUTTON);
+    EXPECT_EQ(kind(10), BS_PUSHBUTTON);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), focus);
+  }
+}
+
 TEST_F(Dialog, InitDialogFalseKeepsTheProceduresFocus) {
   test::DialogHook() = [](HWND h, UINT m, WPARAM, LPARAM) -> INT_PTR {
     if (m != WM_INITDIALOG) return FALSE;
