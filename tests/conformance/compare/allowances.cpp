@@ -54,8 +54,8 @@ bool ParseAllowances(const std::string &text, const std::string &path, std::vect
     if (current.kind.empty()) {
       size_t colon = body.find(':');
       std::string kind = colon == std::string::npos ? "" : body.substr(0, colon);
-      if (kind != "documented" && kind != "environment" && kind != "unobserved" && kind != "pending")
-        return fail(number, "the kind must be documented, environment, unobserved or pending, not '" + kind + "'");
+      if (kind != "documented" && kind != "environment")
+        return fail(number, "the kind must be documented or environment, not '" + kind + "'");
       current.kind = kind;
       current.reason = Trim(body.substr(colon + 1));
     } else {

@@ -2,7 +2,7 @@
 //
 //   # comment
 //   PROBE | LINE KEY           one or more lines, each naming one allowed line
-//     KIND: REASON             indented; KIND is documented, environment, unobserved or pending
+//     KIND: REASON             indented; KIND is documented or environment
 //     MORE REASON              further indented lines continue the reason
 //
 // Entries are separated by blank lines.
