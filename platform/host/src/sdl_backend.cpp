@@ -44,7 +44,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Driver &driver, std::string &error)
 SdlBackend::~SdlBackend() {
   for (auto &[hwnd, w] : windows_) Destroy(w);
   for (auto &[h, c] : cursors_) SDL_FreeCursor(c);
-  if (audio_) SDL_CloseAudioDevice(audio_);
+  tone_.reset();
   SDL_Quit();
 }
 
@@ -258,23 +258,10 @@ void SdlBackend::FollowActiveWindow() {
   SDL_SetWindowInputFocus(it->second.window);
 }
 
-// A short soft tone; a machine without sound just stays silent.
 void SdlBackend::Beep(UINT) {
   CountBeep();
-  if (!audio_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec want{};
-    want.freq = 22050;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (!audio_) return;
-    SDL_PauseAudioDevice(audio_, 0);
-  }
-  std::vector<int16_t> tone(22050 / 7); // about 150 ms of an 880 Hz square wave
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 12) % 2 ? 3000 : -3000;
-  SDL_QueueAudio(audio_, tone.data(), Uint32(tone.size() * sizeof(int16_t)));
+  if (!tone_) tone_ = std::make_unique<WarningTone>();
+  tone_->Play();
 }
 
 } // namespace host

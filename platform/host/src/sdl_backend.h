@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver.h"
+#include "warning_tone.h"
 #include "w32/host_backend.h"
 
 #include <map>
@@ -56,7 +57,7 @@ private:
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;
   POINT pointer_{0, 0}; // last pointer position in screen coordinates
-  uint32_t audio_ = 0;  // SDL audio device for beeps, opened on the first one
+  std::unique_ptr<WarningTone> tone_; // made on the first beep
 };
 
 } // namespace host
