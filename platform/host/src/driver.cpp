@@ -1,6 +1,7 @@
 #include "driver.h"
 #include "host/host.h"
 #include "host/png.h"
+#include "scale.h"
 #include "user_api.h"
 #include "w32/gdi_internal.h"
 #include "w32/resources.h"
@@ -50,12 +51,13 @@ bool Driver::Fail(const std::string &message, int status) {
   return true;
 }
 
-bool Driver::Shot(HWND active, const std::string &file) {
+bool Driver::Shot(HWND active, const std::string &file, int factor) {
   std::string error;
   const w32::SurfaceView *surface = active ? w32::TopLevelSurface(active) : nullptr;
+  std::vector<uint32_t> scaled;
   if (!surface) {
     error = file + ": no active window to take a picture of";
-  } else if (WritePng(*surface, file, error)) {
+  } else if (WritePng(factor == 1 ? *surface : ScaleUp(*surface, factor, scaled), file, error)) {
     return true;
   }
   std::fprintf(stderr, "%s\n", error.c_str());
@@ -166,7 +168,9 @@ bool Driver::RunCommand(const ScriptCommand &c) {
     PostMessageA(active, WM_SYSCOMMAND, WPARAM(c.value), 0);
     return true;
   case ScriptCommand::Shot:
-    if (!Shot(active, c.file)) return Fail(where() + "cannot take the picture", kExitScriptError);
+  case ScriptCommand::ShotScaled:
+    if (!Shot(active, c.file, c.kind == ScriptCommand::ShotScaled ? scale_ : 1))
+      return Fail(where() + "cannot take the picture", kExitScriptError);
     return true;
   case ScriptCommand::Counts:
     if (!WriteCounts(c.file)) return Fail(where() + "cannot write the counts", kExitScriptError);

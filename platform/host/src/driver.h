@@ -25,6 +25,8 @@ public:
     if (log_) log_->Flush();
   }
   void SetLog(MessageLog *log) { log_ = log; }
+  // The factor the screen shows windows at, for the script's shotscaled pictures.
+  void SetScale(int factor) { scale_ = factor; }
   // Runs the next step; false when there is nothing to do (the host may then wait for a person).
   bool OnIdle();
   // 0, or the exit status the run must end with (a failed script step, a program that won't close).
@@ -37,7 +39,7 @@ private:
 
   bool RunCommand(const ScriptCommand &c);
   bool Fail(const std::string &message, int status);
-  bool Shot(HWND active, const std::string &file);
+  bool Shot(HWND active, const std::string &file, int factor = 1);
   bool WriteCounts(const std::string &file);
   void Finish();
   bool Close();
@@ -54,6 +56,7 @@ private:
   unsigned long long eventsPosted_ = 0; // input events the script has posted so far
   unsigned closeAttempts_ = 0;
   int failure_ = 0;
+  int scale_ = 1;
   MessageLog *log_ = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "host/options.h"
+#include "scale.h"
 
 #include <cstring>
 
@@ -24,6 +25,19 @@ std::optional<Options> ParseOptions(int argc, const char *const *argv, std::stri
     }
     if (std::strcmp(arg, "--help") == 0) {
       o.help = true;
+      continue;
+    }
+    if (std::strcmp(arg, "--scale") == 0) {
+      if (i + 1 >= argc) {
+        error = "--scale needs N (1 to 4)";
+        return std::nullopt;
+      }
+      auto scale = ParseScale(argv[++i]);
+      if (!scale) {
+        error = ScaleError("--scale", argv[i]);
+        return std::nullopt;
+      }
+      o.scale = *scale;
       continue;
     }
     const FileOption *match = nullptr;
@@ -54,9 +68,14 @@ std::string Usage(const std::string &program) {
          "  --screenshot FILE      a PNG of the active window as it first shows, or after the script\n"
          "  --screenshot-all FILE  a PNG of every window over a plain desktop, taken as --screenshot\n"
          "  --script FILE          input to replay, one command a line (move, down, up, click, wheel,\n"
-         "                         key, keydown, keyup, syscommand, shot, shotall, counts)\n"
+         "                         key, keydown, keyup, syscommand, shot, shotscaled, shotall, counts)\n"
          "  --log-messages FILE    every message sent or posted, one line each, written out whenever\n"
          "                         the program waits for input\n"
+         "  --scale N              show every window N times as large, its pixels kept crisp (1 to 4;\n"
+         "                         so does KOLVANE_SCALE=N); by default the screen's density chooses:\n"
+         "                         2 from about 192 dpi, 3 from about 288, 4 from about 384. Pictures\n"
+         "                         and the log are of the program itself; the script command\n"
+         "                         'shotscaled FILE' pictures the active window as the screen shows it\n"
          "  --help                 this text\n";
 }
 

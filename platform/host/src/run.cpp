@@ -2,9 +2,11 @@
 #include "driver.h"
 #include "headless_backend.h"
 #include "host/message_log.h"
+#include "scale.h"
 #include "sdl_backend.h"
 #include "user_api.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +28,25 @@ bool DisplayNamed() {
   return false;
 }
 
+// --scale, else KOLVANE_SCALE (unset or empty: not asked), else 0 for the screen to choose.
+std::optional<int> AskedScale(const Options &options, std::string &error) {
+  if (options.scale) return options.scale;
+  const char *env = std::getenv("KOLVANE_SCALE");
+  if (!env || !*env) return 0;
+  auto scale = ParseScale(env);
+  if (!scale) error = ScaleError("KOLVANE_SCALE", env);
+  return scale;
+}
+
 } // namespace
 
 int Run(const Options &options, EntryPoint entry) {
   std::string error;
+  const std::optional<int> scale = AskedScale(options, error);
+  if (!scale) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return kExitScriptError;
+  }
   std::optional<Script> script;
   if (!options.script.empty()) {
     script = LoadScript(options.script, error);
@@ -53,7 +70,7 @@ int Run(const Options &options, EntryPoint entry) {
   if (!headless) {
     // Nobody closes a real window but the person at it: it stays after the script.
     driver = std::make_unique<Driver>(options, script, false);
-    if (DisplayNamed()) sdl = SdlBackend::Open(*driver, error);
+    if (DisplayNamed()) sdl = SdlBackend::Open(*driver, *scale, error);
     if (!sdl) {
       std::fprintf(stderr, "no display found; running headless\n");
       headless = true;
@@ -65,6 +82,7 @@ int Run(const Options &options, EntryPoint entry) {
     memory = std::make_unique<HeadlessBackend>(*driver);
   }
   w32::SetHostBackend(sdl ? static_cast<w32::HostBackend *>(sdl.get()) : memory.get());
+  driver->SetScale(sdl ? sdl->Scale() : std::max(*scale, 1));
 
   int result;
   {

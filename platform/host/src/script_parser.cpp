@@ -39,6 +39,11 @@ std::string Trim(const std::string &s) {
   return s.substr(b, e - b + 1);
 }
 
+struct NamedKind {
+  const char *name;
+  ScriptCommand::Kind kind;
+};
+
 // Parses one non-empty line into `c`; false with p.error set on a bad line.
 bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
   std::istringstream in(text);
@@ -46,15 +51,11 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
   const std::string &cmd = p.words[0];
   p.rest = Trim(text.substr(text.find(cmd) + cmd.size()));
 
-  struct Pointer {
-    const char *name;
-    ScriptCommand::Kind kind;
-  };
-  static const Pointer kPointer[] = {{"move", ScriptCommand::Move},
-                                     {"down", ScriptCommand::Down},
-                                     {"up", ScriptCommand::Up},
-                                     {"click", ScriptCommand::Click}};
-  for (const Pointer &k : kPointer) {
+  static const NamedKind kPointer[] = {{"move", ScriptCommand::Move},
+                                       {"down", ScriptCommand::Down},
+                                       {"up", ScriptCommand::Up},
+                                       {"click", ScriptCommand::Click}};
+  for (const NamedKind &k : kPointer) {
     if (cmd != k.name) continue;
     c.kind = k.kind;
     std::string usage = cmd + " ID X Y";
@@ -67,13 +68,9 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
            p.Number(2, "delta", kShortMin, kShortMax, c.delta) &&
            p.Number(3, "x", kShortMin, kShortMax, c.x) && p.Number(4, "y", kShortMin, kShortMax, c.y);
   }
-  struct KeyCmd {
-    const char *name;
-    ScriptCommand::Kind kind;
-  };
-  static const KeyCmd kKeyCmds[] = {
+  static const NamedKind kKeyCmds[] = {
       {"key", ScriptCommand::Key}, {"keydown", ScriptCommand::KeyDown}, {"keyup", ScriptCommand::KeyUp}};
-  for (const KeyCmd &k : kKeyCmds) {
+  for (const NamedKind &k : kKeyCmds) {
     if (cmd != k.name) continue;
     c.kind = k.kind;
     std::string usage = cmd + " NAME";
@@ -97,8 +94,13 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
     c.value = static_cast<unsigned long>(*v);
     return true;
   }
-  if (cmd == "shot" || cmd == "shotall" || cmd == "counts") {
-    c.kind = cmd == "shot" ? ScriptCommand::Shot : cmd == "shotall" ? ScriptCommand::ShotAll : ScriptCommand::Counts;
+  static const NamedKind kFileCmds[] = {{"shot", ScriptCommand::Shot},
+                                      {"shotscaled", ScriptCommand::ShotScaled},
+                                      {"shotall", ScriptCommand::ShotAll},
+                                      {"counts", ScriptCommand::Counts}};
+  for (const NamedKind &k : kFileCmds) {
+    if (cmd != k.name) continue;
+    c.kind = k.kind;
     if (p.rest.empty()) {
       p.error = "expected '" + cmd + " FILE'";
       return false;

@@ -1,5 +1,6 @@
 #include "sdl_backend.h"
 #include "beep.h"
+#include "scale.h"
 #include "sdl_keys.h"
 #include "user_api.h"
 
@@ -30,7 +31,7 @@ std::string TitleUtf8(const char *text) {
 
 } // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(Driver &driver, std::string &error) {
+std::unique_ptr<SdlBackend> SdlBackend::Open(Driver &driver, int scale, std::string &error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -38,7 +39,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Driver &driver, std::string &error)
   // Presses outside a window still reach it while a button is held, as with mouse capture.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  return std::unique_ptr<SdlBackend>(new SdlBackend(driver));
+  if (!scale) {
+    float dpi = 0;
+    scale = SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? ScaleForDpi(dpi) : 1;
+  }
+  return std::unique_ptr<SdlBackend>(new SdlBackend(driver, scale));
 }
 
 SdlBackend::~SdlBackend() {
@@ -69,7 +74,8 @@ void SdlBackend::WindowCreated(HWND topLevel, const RECT &r) {
   Window w;
   w.rect = r;
   int width = std::max<int>(1, r.right - r.left), height = std::max<int>(1, r.bottom - r.top);
-  w.window = SDL_CreateWindow("", r.left, r.top, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  w.window = SDL_CreateWindow("", r.left * scale_, r.top * scale_, width * scale_, height * scale_,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
   if (!w.window) {
     SDL_Log("cannot create a window: %s", SDL_GetError());
     return;
@@ -106,8 +112,9 @@ void SdlBackend::WindowMoved(HWND topLevel, const RECT &r) {
   auto it = windows_.find(topLevel);
   if (it == windows_.end() || !it->second.window) return;
   it->second.rect = r;
-  SDL_SetWindowPosition(it->second.window, r.left, r.top);
-  SDL_SetWindowSize(it->second.window, std::max<int>(1, r.right - r.left), std::max<int>(1, r.bottom - r.top));
+  SDL_SetWindowPosition(it->second.window, r.left * scale_, r.top * scale_);
+  SDL_SetWindowSize(it->second.window, std::max<int>(1, r.right - r.left) * scale_,
+                    std::max<int>(1, r.bottom - r.top) * scale_);
 }
 
 void SdlBackend::Present(HWND topLevel, const w32::SurfaceView &s, const RECT &dirty) {
@@ -121,6 +128,8 @@ void SdlBackend::Present(HWND topLevel, const w32::SurfaceView &s, const RECT &d
     w.textureW = s.width;
     w.textureH = s.height;
     if (!w.texture) return;
+    // Scaled up, each pixel becomes a crisp square; at 1 the copy to the window is one to one.
+    SDL_SetTextureScaleMode(w.texture, SDL_ScaleModeNearest);
     SDL_UpdateTexture(w.texture, nullptr, s.pixels, int(s.stride * 4));
   } else {
     int l = std::clamp<int>(dirty.left, 0, s.width), t = std::clamp<int>(dirty.top, 0, s.height);
@@ -153,10 +162,13 @@ void SdlBackend::SetCursor(HCURSOR cursor) {
     w32::CursorImage image;
     if (w32::GetCursorImage(cursor, image) && image.width > 0 && image.height > 0 &&
         image.argb.size() >= size_t(image.width) * size_t(image.height)) {
-      SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(image.argb.data(), image.width, image.height, 32,
-                                                          image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+      // The cursor grows with the windows it points into.
+      std::vector<uint32_t> scaled;
+      w32::SurfaceView view = ScaleUp({image.argb.data(), image.width, image.height, image.width}, scale_, scaled);
+      SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(view.pixels, view.width, view.height, 32,
+                                                          int(view.stride * 4), SDL_PIXELFORMAT_ARGB8888);
       if (s) {
-        c = SDL_CreateColorCursor(s, image.hotspot.x, image.hotspot.y);
+        c = SDL_CreateColorCursor(s, image.hotspot.x * scale_, image.hotspot.y * scale_);
         SDL_FreeSurface(s);
       }
     }
@@ -171,8 +183,9 @@ void SdlBackend::PostPointer(int kind, unsigned windowId, int x, int y, int butt
   if (!w) return;
   w32::InputEvent e;
   e.kind = w32::InputEvent::Kind(kind);
-  // The platform's own window position, not wherever the desktop put the real window.
-  e.screen = {w->rect.left + x, w->rect.top + y};
+  // The platform's own window position, not wherever the desktop put the real window; a scaled
+  // window's pixels map back to the program pixel they show.
+  e.screen = {w->rect.left + ToProgram(x, scale_), w->rect.top + ToProgram(y, scale_)};
   e.button = button;
   pointer_ = e.screen;
   w32::PostInputEvent(e);

@@ -1,5 +1,6 @@
 // The SDL2 host: each top-level window is a real, borderless window showing the platform's whole
-// window rectangle (the platform draws the frame); SDL input becomes host input.
+// window rectangle (the platform draws the frame), scaled up by a whole factor on a high-density
+// screen; SDL input becomes host input.
 #pragma once
 
 #include "driver.h"
@@ -19,9 +20,12 @@ namespace host {
 
 class SdlBackend : public w32::HostBackend {
 public:
-  // nullptr when SDL finds no display.
-  static std::unique_ptr<SdlBackend> Open(Driver &driver, std::string &error);
+  // nullptr when SDL finds no display. `scale` is the factor asked for, 0 to take the one the
+  // primary display's density asks for.
+  static std::unique_ptr<SdlBackend> Open(Driver &driver, int scale, std::string &error);
   ~SdlBackend() override;
+
+  int Scale() const { return scale_; }
 
   bool HasDisplay() const override { return true; }
   void WindowCreated(HWND topLevel, const RECT &screenRect) override;
@@ -43,7 +47,7 @@ private:
     bool dirty = false;
   };
 
-  explicit SdlBackend(Driver &driver) : driver_(driver) {}
+  SdlBackend(Driver &driver, int scale) : driver_(driver), scale_(scale) {}
   Window *Find(unsigned sdlWindowId, HWND *hwnd = nullptr);
   void Destroy(Window &w);
   void Handle(const SDL_Event &e);
@@ -53,6 +57,7 @@ private:
   void FollowActiveWindow();
 
   Driver &driver_;
+  const int scale_;        // desktop pixels per program pixel, along each axis
   HWND raised_ = nullptr; // the active window the desktop was last asked to focus
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;

@@ -23,10 +23,11 @@ std::string Slurp(const fs::path &p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the small proof program, which starts through the host's entry, with `args`.
-Ran RunEntry(const std::string &args, const fs::path &dir) {
+// Runs the small proof program, which starts through the host's entry, with `args` (and the
+// environment settings `env`, "NAME=VALUE ...").
+Ran RunEntry(const std::string &env, const std::string &args, const fs::path &dir) {
   fs::create_directories(dir);
-  std::string cmd = "cd '" + dir.string() + "' && KOLVANE_HEADLESS=1 '" KOLVANE_PROOF "' " + args +
+  std::string cmd = "cd '" + dir.string() + "' && " + env + " KOLVANE_HEADLESS=1 '" KOLVANE_PROOF "' " + args +
                     " >out.txt 2>err.txt </dev/null";
   Ran r;
   int raw = std::system(cmd.c_str());
@@ -42,22 +43,42 @@ struct Entry : ::testing::Test {
 };
 
 TEST_F(Entry, HelpListsTheHostsOptionsAndRunsNothing) {
-  Ran r = RunEntry("--help --log-messages never.log", dir);
+  Ran r = RunEntry("", "--help --log-messages never.log", dir);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.rfind(std::string("usage: ") + KOLVANE_PROOF + " [OPTION]...\n", 0), 0u) << r.out;
   for (const char *option : {"\n  --headless ", "\n  --screenshot FILE ", "\n  --screenshot-all FILE ",
-                             "\n  --script FILE ", "\n  --log-messages FILE ", "\n  --help "})
+                             "\n  --script FILE ", "\n  --log-messages FILE ", "\n  --scale N ", "\n  --help ",
+                             "shotscaled"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   EXPECT_FALSE(fs::exists(dir / "never.log")) << "the program ran";
 }
 
 TEST_F(Entry, UnknownOptionIsAnErrorWithStatus2AndRunsNothing) {
-  Ran r = RunEntry("--log-messages never.log --bogus", dir);
+  Ran r = RunEntry("", "--log-messages never.log --bogus", dir);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "unknown option '--bogus' (--help lists the options)\n");
   EXPECT_FALSE(fs::exists(dir / "never.log")) << "the program ran";
+}
+
+TEST_F(Entry, BadScaleIsAnErrorWithStatus2AndRunsNothing) {
+  struct Case {
+    const char *env; // KOLVANE_SCALE
+    const char *args;
+    const char *err;
+  } cases[] = {
+      {"2", "--scale 5 --log-messages never.log", "--scale must be a whole number from 1 to 4, not '5'\n"},
+      {"2", "--log-messages never.log --scale", "--scale needs N (1 to 4)\n"},
+      {"0", "--log-messages never.log", "KOLVANE_SCALE must be a whole number from 1 to 4, not '0'\n"},
+  };
+  for (const Case &c : cases) {
+    Ran r = RunEntry(std::string("KOLVANE_SCALE=") + c.env, c.args, dir);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+    EXPECT_FALSE(fs::exists(dir / "never.log")) << "the program ran: " << c.args;
+  }
 }
 
 } // namespace

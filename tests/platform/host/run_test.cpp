@@ -7,7 +7,6 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,26 +194,6 @@ TEST_F(HostRun, FailingScriptStepEndsTheProgramThroughItsOwnPathsWithStatus2) {
   }
 }
 
-struct Picture {
-  unsigned width = 0, height = 0;
-  std::vector<uint32_t> pixels; // 0x00RRGGBB
-  uint32_t At(unsigned x, unsigned y) const { return pixels[y * width + x]; }
-};
-
-Picture ReadPng(const std::string &path) {
-  Picture p;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
-  p.width = image.width;
-  p.height = image.height;
-  for (size_t i = 0; i < rgb.size(); i += 3) p.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
-  return p;
-}
-
 TEST_F(HostRun, ScreenshotsShowTheActiveWindowAndTheDesktop) {
   RECT window{}, padOnScreen{};
   Hooks().afterShow = [&](HWND main, HWND pad) {
@@ -243,6 +222,56 @@ TEST_F(HostRun, ScreenshotsShowTheActiveWindowAndTheDesktop) {
   ASSERT_EQ(desktop.height, shot.height + 32);
   EXPECT_EQ(desktop.At(0, 0), 0x008080u);
   EXPECT_EQ(desktop.At(16 + padX, 16 + padY), padPixel);
+}
+
+TEST_F(HostRun, ScaledShotIsTheActiveWindowAsTheScreenShowsIt) {
+  // Headless, the factor is the one asked for; without one, the program's own size.
+  struct Case {
+    int scale; // 0: not asked
+    unsigned factor;
+  } cases[] = {{3, 3}, {0, 1}};
+  for (const Case &c : cases) {
+    Hooks() = ProgramHooks{};
+    host::Options o = Headless();
+    o.scale = c.scale;
+    std::string plain = Temp("plain.png"), scaled = Temp("scaled.png");
+    o.script = Script("scaled.script", "shot " + plain + "\nshotscaled " + scaled + "\n");
+    ASSERT_EQ(host::Run(o, TestWinMain), kProgramResult);
+    Picture small = ReadPng(plain), big = ReadPng(scaled);
+    ASSERT_EQ(big.width, small.width * c.factor) << c.scale;
+    ASSERT_EQ(big.height, small.height * c.factor) << c.scale;
+    size_t wrong = 0;
+    for (unsigned y = 0; y < big.height; ++y)
+      for (unsigned x = 0; x < big.width; ++x) wrong += big.At(x, y) != small.At(x / c.factor, y / c.factor);
+    EXPECT_EQ(wrong, 0u) << c.scale;
+  }
+}
+
+TEST_F(HostRun, ScaleFromTheEnvironmentIsCheckedBeforeTheProgramRuns) {
+  struct Case {
+    const char *value;
+    int status;
+    const char *error;
+  } cases[] = {
+      {"9", host::kExitScriptError, "KOLVANE_SCALE must be a whole number from 1 to 4, not '9'\n"},
+      {"two", host::kExitScriptError, "KOLVANE_SCALE must be a whole number from 1 to 4, not 'two'\n"},
+      {"", kProgramResult, ""}, // empty is not set
+      {"4", kProgramResult, ""},
+  };
+  for (const Case &c : cases) {
+    Hooks() = ProgramHooks{};
+    setenv("KOLVANE_SCALE", c.value, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host::Run(Headless(), TestWinMain), c.status) << c.value;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+    EXPECT_EQ(Hooks().ran, c.status == kProgramResult) << c.value;
+  }
+  // --scale wins over the environment, even over a bad value there.
+  setenv("KOLVANE_SCALE", "9", 1);
+  host::Options o = Headless();
+  o.scale = 2;
+  EXPECT_EQ(host::Run(o, TestWinMain), kProgramResult);
+  unsetenv("KOLVANE_SCALE");
 }
 
 TEST_F(HostRun, BeepsAreCounted) {

@@ -30,6 +30,38 @@ TEST(Options, OptionWithoutItsFileIsAnError) {
   }
 }
 
+TEST(Options, ScaleTakesAWholeNumberFromOneToFour) {
+  struct Case {
+    std::vector<const char *> args;
+    int scale;         // -1: refused
+    const char *error; // when refused
+  } cases[] = {
+      {{"--scale", "2"}, 2, ""},
+      {{"--scale", "4", "--headless"}, 4, ""},
+      {{"--scale", "1", "--scale", "3"}, 3, ""}, // the last one counts
+      {{}, 0, ""},                                // not given
+      {{"--scale", "5"}, -1, "--scale must be a whole number from 1 to 4, not '5'"},
+      {{"--scale", "0"}, -1, "--scale must be a whole number from 1 to 4, not '0'"},
+      {{"--scale", "1.5"}, -1, "--scale must be a whole number from 1 to 4, not '1.5'"},
+      {{"--scale", "--headless"}, -1, "--scale must be a whole number from 1 to 4, not '--headless'"},
+      {{"--scale"}, -1, "--scale needs N (1 to 4)"},
+  };
+  for (const Case &c : cases) {
+    std::vector<const char *> argv{"prog"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string error;
+    auto o = host::ParseOptions(int(argv.size()), argv.data(), error);
+    std::string trace = argv.size() > 1 ? std::string(argv[1]) + " " + (argv.size() > 2 ? argv[2] : "") : "";
+    if (c.scale < 0) {
+      EXPECT_FALSE(o) << trace;
+      EXPECT_EQ(error, c.error) << trace;
+    } else {
+      ASSERT_TRUE(o) << trace << ": " << error;
+      EXPECT_EQ(o->scale, c.scale) << trace;
+    }
+  }
+}
+
 TEST(Options, UnknownDoubleDashOptionIsAnErrorAndHelpIsAnOption) {
   for (const char *bad : {"--bogus", "--Headless", "--screenshot=a.png", "--"}) {
     const char *argv[] = {"prog", "--headless", bad, "--help"};
@@ -60,10 +92,11 @@ TEST(Script, ParsesEveryCommand) {
                              "syscommand 0xF060\n"
                              "shot out dir/a b.png\n"
                              "shotall all.png\n"
-                             "counts live counts.txt\n",
+                             "counts live counts.txt\n"
+                             "shotscaled big.png\n",
                              "t.script", error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->commands.size(), 12u);
+  ASSERT_EQ(s->commands.size(), 13u);
   const auto &c = s->commands;
   EXPECT_EQ(c[0].kind, ScriptCommand::Move);
   EXPECT_EQ(c[0].line, 2);
@@ -91,6 +124,8 @@ TEST(Script, ParsesEveryCommand) {
   EXPECT_EQ(c[10].kind, ScriptCommand::ShotAll);
   EXPECT_EQ(c[11].kind, ScriptCommand::Counts);
   EXPECT_EQ(c[11].file, "live counts.txt");
+  EXPECT_EQ(c[12].kind, ScriptCommand::ShotScaled);
+  EXPECT_EQ(c[12].file, "big.png");
 }
 
 TEST(Script, BadLineNamesFileAndLine) {
@@ -116,6 +151,7 @@ TEST(Script, BadLineNamesFileAndLine) {
       {"syscommand 0xZZ", "bad syscommand '0xZZ'"},
       {"shot", "expected 'shot FILE'"},
       {"shot   # only a comment", "expected 'shot FILE'"},
+      {"shotscaled", "expected 'shotscaled FILE'"},
   };
   for (const Case &c : cases) {
     std::string error;

@@ -1,5 +1,7 @@
 #include "test_program.h"
 
+#include <png.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -99,6 +101,20 @@ std::vector<std::string> ReadLines(const std::string &path) {
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+Picture ReadPng(const std::string &path) {
+  Picture p;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
+  p.width = image.width;
+  p.height = image.height;
+  for (size_t i = 0; i < rgb.size(); i += 3) p.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
+  return p;
 }
 
 std::vector<std::string> Comparable(const std::vector<std::string> &lines) {

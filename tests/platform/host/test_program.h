@@ -32,6 +32,14 @@ std::string TempPath(const std::string &name);
 std::string WriteTemp(const std::string &name, const std::string &text);
 std::vector<std::string> ReadLines(const std::string &path);
 
+// A PNG file's pixels as 0x00RRGGBB; empty (0 x 0) when it cannot be read.
+struct Picture {
+  unsigned width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(unsigned x, unsigned y) const { return pixels[y * width + x]; }
+};
+Picture ReadPng(const std::string &path);
+
 // Log lines with values that name objects of one run (device contexts, pointers) blanked, so
 // two runs can be compared.
 std::vector<std::string> Comparable(const std::vector<std::string> &lines);
