@@ -88,6 +88,7 @@ void SdlBackend::WindowCreated(HWND topLevel, const RECT &r) {
 void SdlBackend::WindowDestroyed(HWND topLevel) {
   auto it = windows_.find(topLevel);
   if (it == windows_.end()) return;
+  LetGoOfKeyboard(it->second);
   Destroy(it->second);
   windows_.erase(it);
 }
@@ -104,6 +105,7 @@ void SdlBackend::WindowShown(HWND topLevel, bool visible) {
     SDL_RaiseWindow(it->second.window);
     it->second.dirty = true;
   } else {
+    LetGoOfKeyboard(it->second);
     SDL_HideWindow(it->second.window);
   }
 }
@@ -260,15 +262,25 @@ void SdlBackend::WaitForInput(int timeoutMs) {
 }
 
 // Keys reach the program only through the desktop window that has the keyboard, so that window
-// follows the platform's active one (a closed message box leaves the desktop with none).
+// follows the platform's active one: when another becomes active (a closed message box leaves the
+// desktop with none), and when a window that had the keyboard goes away while the active one
+// stays (without a window manager, a closed menu leaves it with none).
 void SdlBackend::FollowActiveWindow() {
   HWND active = w32::ActiveTopLevel();
-  if (active == raised_) return;
-  raised_ = active;
+  if (active == focused_ && !refocus_) return;
   auto it = windows_.find(active);
-  if (it == windows_.end() || !it->second.window || !IsWindowVisible(active)) return;
+  if (it == windows_.end() || !it->second.window || !IsWindowVisible(active)) {
+    if (!active) focused_ = nullptr; // the next active window is new to the desktop, whichever it is
+    return;                          // otherwise once it shows
+  }
+  focused_ = active;
+  refocus_ = false;
   SDL_RaiseWindow(it->second.window);
   SDL_SetWindowInputFocus(it->second.window);
+}
+
+void SdlBackend::LetGoOfKeyboard(const Window &w) {
+  if (w.window && SDL_GetKeyboardFocus() == w.window) refocus_ = true;
 }
 
 void SdlBackend::Beep(UINT) {

@@ -55,10 +55,12 @@ private:
   void PostPointer(int kind, unsigned windowId, int x, int y, int button);
 
   void FollowActiveWindow();
+  void LetGoOfKeyboard(const Window &w);
 
   Driver &driver_;
   const int scale_;        // desktop pixels per program pixel, along each axis
-  HWND raised_ = nullptr; // the active window the desktop was last asked to focus
+  HWND focused_ = nullptr; // the active window the desktop was last asked to focus
+  bool refocus_ = false;   // a window that had the desktop's keyboard went away
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;
   POINT pointer_{0, 0}; // last pointer position in screen coordinates
