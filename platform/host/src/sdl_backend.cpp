@@ -2,6 +2,7 @@
 #include "beep.h"
 #include "scale.h"
 #include "sdl_keys.h"
+#include "sdl_wait.h"
 #include "user_api.h"
 
 #include <SDL.h>
@@ -255,8 +256,10 @@ void SdlBackend::WaitForInput(int timeoutMs) {
     while (SDL_PollEvent(&e)) Handle(e);
     return;
   }
-  int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-  if (!got) return;
+  SDL_Window *any = nullptr;
+  for (auto &[hwnd, w] : windows_)
+    if ((any = w.window)) break;
+  if (!WaitForSdlEvent(e, timeoutMs, any)) return;
   Handle(e);
   while (SDL_PollEvent(&e)) Handle(e);
 }
