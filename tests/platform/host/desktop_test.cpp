@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,8 +66,14 @@ protected:
   void StartDemo(std::vector<std::string> args, const std::string &log) {
     std::vector<std::string> argv{KOLVANE_DEMO, "--log-messages", File(log)};
     argv.insert(argv.end(), args.begin(), args.end());
-    // The test runner's KOLVANE_HEADLESS=1 would keep the program off the display.
-    demo_ = display_->Start(argv, {{"KOLVANE_HEADLESS", std::nullopt}, {"KOLVANE_SCALE", std::nullopt}},
+    // The test runner's KOLVANE_HEADLESS=1 would keep the program off the display. Built with the
+    // sanitizers, the leak check is left to the headless suites: SDL's X11 video and renderer
+    // leave 1272 bytes behind at the end of any program that shows a window, however small.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    demo_ = display_->Start(argv,
+                            {{"KOLVANE_HEADLESS", std::nullopt},
+                             {"KOLVANE_SCALE", std::nullopt},
+                             {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}},
                             File("demo.out"), File("demo.err"));
     ASSERT_TRUE(demo_.Running());
   }
