@@ -1,4 +1,4 @@
-// Window classes of the common controls, registered with the system classes.
+// Window classes of the common controls, registered by the module's start-up and initialisation.
 #pragma once
 
 namespace w32::comctl {

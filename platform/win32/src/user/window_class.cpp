@@ -15,6 +15,8 @@ State &S() {
 namespace {
 
 WindowClass *FindClassMutable(LPCSTR name) {
+  // The predefined classes come first, so that a program's class of the same name is refused.
+  EnsureSystemClasses();
   if (!name) return nullptr;
   for (auto &c : S().classes) {
     if (IS_INTRESOURCE(name)) {
@@ -31,11 +33,6 @@ ATOM Register(const WNDCLASSEXA &wc) {
       wc.cbClsExtra < 0 || wc.cbWndExtra < 0 || wc.cbWndExtra > 4096) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
-  }
-  // The predefined classes come first, so that a program's class of the same name is refused.
-  if (!S().systemClassesRegistered) {
-    S().systemClassesRegistered = true;
-    RegisterSystemClasses();
   }
   if (FindClassMutable(wc.lpszClassName)) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
@@ -62,10 +59,6 @@ ATOM Register(const WNDCLASSEXA &wc) {
 } // namespace
 
 const WindowClass *FindClass(LPCSTR name) {
-  if (!S().systemClassesRegistered) {
-    S().systemClassesRegistered = true;
-    RegisterSystemClasses();
-  }
   return FindClassMutable(name);
 }
 

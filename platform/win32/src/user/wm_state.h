@@ -92,7 +92,6 @@ struct State {
   HandleTable<Window> windows{HandleTag::Window};
   std::vector<std::unique_ptr<WindowClass>> classes;
   ATOM nextAtom = 0xC000;
-  bool systemClassesRegistered = false;
 
   std::vector<HWND> topLevels; // bottom to top
   HWND focus = nullptr, capture = nullptr, active = nullptr;
