@@ -23,11 +23,11 @@ std::string Slurp(const fs::path &p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the small proof program, which starts through the host's entry, with `args` (and the
+// Runs the smallest program, which starts through the host's entry, with `args` (and the
 // environment settings `env`, "NAME=VALUE ...").
 Ran RunEntry(const std::string &env, const std::string &args, const fs::path &dir) {
   fs::create_directories(dir);
-  std::string cmd = "cd '" + dir.string() + "' && " + env + " KOLVANE_HEADLESS=1 '" KOLVANE_PROOF "' " + args +
+  std::string cmd = "cd '" + dir.string() + "' && " + env + " KOLVANE_HEADLESS=1 '" KOLVANE_ENTRY_PROGRAM "' " + args +
                     " >out.txt 2>err.txt </dev/null";
   Ran r;
   int raw = std::system(cmd.c_str());
@@ -42,11 +42,19 @@ struct Entry : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 };
 
+TEST_F(Entry, ProgramGetsTheArgumentsThatAreNotTheHostsAndItsAnswerIsTheExitStatus) {
+  Ran r = RunEntry("", "one --log-messages ran.log two", dir);
+  EXPECT_EQ(r.status, 7);
+  EXPECT_EQ(r.out, "one two\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(fs::exists(dir / "ran.log"));
+}
+
 TEST_F(Entry, HelpListsTheHostsOptionsAndRunsNothing) {
   Ran r = RunEntry("", "--help --log-messages never.log", dir);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out.rfind(std::string("usage: ") + KOLVANE_PROOF + " [OPTION]...\n", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(std::string("usage: ") + KOLVANE_ENTRY_PROGRAM + " [OPTION]...\n", 0), 0u) << r.out;
   for (const char *option : {"\n  --headless ", "\n  --screenshot FILE ", "\n  --screenshot-all FILE ",
                              "\n  --script FILE ", "\n  --log-messages FILE ", "\n  --scale N ", "\n  --help ",
                              "shotscaled"})
