@@ -27,7 +27,6 @@ int Find(Menu *m, UINT item, UINT flags) {
 Menu *FromHandle(HMENU h) { return Table().Get(h); }
 HMENU Create() { return ToHandle<HMENU>(Table().Add(std::make_unique<Menu>())); }
 bool Destroy(HMENU h) { return Table().Remove(h); }
-size_t LiveMenus() { return Table().Live(); }
 
 char AccessKey(const std::string &text) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {

@@ -21,7 +21,6 @@ struct Menu {
 Menu *FromHandle(HMENU menu); // nullptr for a null, stale or non-menu handle
 HMENU Create();
 bool Destroy(HMENU menu); // the menu alone, not its submenus
-size_t LiveMenus();
 
 // The access key of an item text: the character after a single '&', lower-cased; 0 for none.
 char AccessKey(const std::string &text);
