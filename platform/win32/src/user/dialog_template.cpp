@@ -15,7 +15,6 @@ class Reader {
 public:
   Reader(const BYTE *p, size_t n) : p_(p), n_(n) {}
   bool ok() const { return ok_; }
-  size_t offset() const { return off_; }
 
   WORD Word() { return WORD(Take(2, 0) | Take(2, 1) << 8); }
   DWORD Dword() { return DWORD(Word()) | DWORD(Word()) << 16; }
