@@ -7,9 +7,8 @@
 
 namespace w32 {
 
-// Registers the resources of a module; `data` (a .res image) must outlive the program.
-// Registering for the main module (GetModuleHandleA(NULL)) is what the generated file does.
-void RegisterModuleResources(HMODULE module, const unsigned char *data, size_t size);
+// Registers the resources of the main module (GetModuleHandleA(NULL)), as the generated file does;
+// `data` (a .res image) must outlive the program.
 void RegisterMainModuleResources(const unsigned char *data, size_t size);
 
 } // namespace w32

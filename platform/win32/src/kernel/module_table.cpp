@@ -73,12 +73,10 @@ const Entry *FindEntry(HRSRC res, HMODULE *owner) {
 
 namespace w32 {
 
-void RegisterModuleResources(HMODULE module, const unsigned char *data, size_t size) {
-  HMODULE handle = module ? module : res::MainModule();
+void RegisterMainModuleResources(const unsigned char *data, size_t size) {
+  HMODULE handle = res::MainModule();
   if (res::Module *m = res::FindModule(handle)) res::ParseResImage(*m, handle, data, size);
 }
-
-void RegisterMainModuleResources(const unsigned char *data, size_t size) { RegisterModuleResources(nullptr, data, size); }
 
 HMODULE CreateModule(const std::string &path, std::vector<unsigned char> resImage) {
   // A module file starts with the empty leading entry of a 32-bit resource file.
