@@ -1,4 +1,4 @@
-// Registration of the standard control classes and the dialog class.
+// Registration of the classes user itself provides: static, button, dialog and the pop-up menu.
 #pragma once
 
 namespace w32::controls {
