@@ -57,7 +57,8 @@ private:
   int closes_ = 0;
 };
 
-void FreeTemporaryWrappers() {
+// What the idle time of a message loop does: frees the framework's temporary wrappers.
+void FreeTemporaries() {
   AfxLockTempMaps();
   AfxUnlockTempMaps(TRUE);
 }
@@ -84,7 +85,7 @@ TEST(DemoDialog, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
   }});
   CDemoDlg dlg;
   dlg.DoModal();
-  FreeTemporaryWrappers();
+  FreeTemporaries();
   ASSERT_TRUE(host.AllRun());
   EXPECT_TRUE(hasClose) << "the system's own entries come first";
   EXPECT_TRUE(beforeLastState & MF_SEPARATOR);
@@ -101,7 +102,7 @@ TEST(DemoDialog, TakesTheProgramsIconAsItsBigAndSmallIconAndToDragWhenMinimised)
   }});
   CDemoDlg dlg;
   dlg.DoModal();
-  FreeTemporaryWrappers();
+  FreeTemporaries();
   ASSERT_TRUE(host.AllRun());
   // The shared icon of group 128, the one every load of it gives.
   HICON program = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DEMO_ICON));
@@ -186,7 +187,7 @@ TEST(DemoDialog, MinimisedItDrawsItsOwnIconCentredInTheIcon) {
                    }});
     CDemoDlg dlg;
     dlg.DoModal();
-    FreeTemporaryWrappers();
+    FreeTemporaries();
     ASSERT_TRUE(SystemParametersInfoA(SPI_SETMINIMIZEDMETRICS, sizeof saved, &saved, 0));
     ASSERT_TRUE(host.AllRun());
     ASSERT_TRUE(iconic);
@@ -296,7 +297,7 @@ TEST(DemoDialog, SetsUpTheAngleDialAndTheTunerAsTheyFirstShow) {
     label = MaskOf(at, t, kBlue);
   }});
   dlg.DoModal();
-  FreeTemporaryWrappers();
+  FreeTemporaries();
   ASSERT_TRUE(host.AllRun());
 
   EXPECT_EQ(std::vector<int>({angle.min, angle.max, angle.pos, angle.zero}), std::vector<int>({-179, 180, 42, 90}));
@@ -357,7 +358,7 @@ TEST(DemoDialog, WhileItRunsTheValuesStayAsTheyStartedAndOnlyOkReadsThePositions
                      PostMessageA(d, WM_COMMAND, c.endWith, 0);
                    }});
     EXPECT_EQ(dlg.DoModal(), c.endWith);
-    FreeTemporaryWrappers();
+    FreeTemporaries();
     EXPECT_EQ(angleDuring, 42);
     EXPECT_EQ(tunerDuring, 948);
     EXPECT_EQ(dlg.m_nAngleValue, c.angle);
@@ -393,7 +394,7 @@ TEST(DemoAboutBox, ShowsTheHandOverTheLinkAndTheArrowElsewhere) {
   seen = &host;
   CInfoDlg box;
   box.DoModal();
-  FreeTemporaryWrappers();
+  FreeTemporaries();
   ASSERT_TRUE(host.AllRun());
   const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   ASSERT_NE(CHyperLink::s_hHandCursor, nullptr) << "no hand loaded from the help program";
