@@ -2,6 +2,7 @@
 // messages to dialog items.
 #include "user/dialog_state.h"
 #include "user/static_control.h"
+#include "user/procedure_call.h"
 
 #include <memory>
 #include <unordered_map>
@@ -188,7 +189,7 @@ LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (Msg == WM_NCCREATE) dlg::TakePending(hDlg);
   if (auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(hDlg, DWLP_DLGPROC))) {
     SetWindowLongPtrA(hDlg, DWLP_MSGRESULT, 0);
-    INT_PTR r = proc(hDlg, Msg, wParam, lParam);
+    INT_PTR r = user::CallProcedure(proc, hDlg, Msg, wParam, lParam);
     if (r) {
       if (dlg::ReturnsDirectly(Msg)) return r;
       return IsWindow(hDlg) ? GetWindowLongPtrA(hDlg, DWLP_MSGRESULT) : 0;

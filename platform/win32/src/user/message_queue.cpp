@@ -2,6 +2,7 @@
 // first out, then WM_QUIT, then host input (turned into messages when taken), then WM_PAINT for a
 // window with a non-empty update region, then WM_TIMER.
 #include "user/wm_state.h"
+#include "user/procedure_call.h"
 
 #include <algorithm>
 
@@ -146,7 +147,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!w) return 0;
   NotifyObserver(false, hWnd, msg, wParam, lParam);
   WNDPROC proc = w->proc;
-  return proc ? proc(hWnd, msg, wParam, lParam) : 0;
+  return proc ? user::CallProcedure(proc, hWnd, msg, wParam, lParam) : 0;
 }
 
 // Fails for a window that no longer exists; a null window makes a message for the thread.
@@ -238,12 +239,12 @@ LRESULT WINAPI DispatchMessageA(CONST MSG *msg) {
   if (!msg) return 0;
   if (msg->message == WM_TIMER && msg->lParam) {
     TIMERPROC proc = TIMERPROC(msg->lParam);
-    proc(msg->hwnd, WM_TIMER, UINT_PTR(msg->wParam), GetTickCount());
+    user::CallProcedure(proc, msg->hwnd, UINT(WM_TIMER), UINT_PTR(msg->wParam), GetTickCount());
     return 0;
   }
   Window *w = W(msg->hwnd);
   if (!w || !w->proc) return 0;
-  return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  return user::CallProcedure(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 void WINAPI PostQuitMessage(int code) {

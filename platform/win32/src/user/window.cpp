@@ -1,5 +1,6 @@
 // Windows: creation, destruction, relations, window words and window text.
 #include "user/wm_state.h"
+#include "user/procedure_call.h"
 
 #include <algorithm>
 #include <cstring>
@@ -346,7 +347,7 @@ int WINAPI GetDlgCtrlID(HWND hWnd) {
 
 LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!proc) return 0;
-  return proc(hWnd, msg, wParam, lParam);
+  return user::CallProcedure(proc, hWnd, msg, wParam, lParam);
 }
 
 // Negative indices are the window's own words; 0 and up address the class's extra bytes.
