@@ -1,6 +1,7 @@
 // Window geometry: rectangles, coordinate mapping, moving, sizing, stacking, showing, minimising,
 // and which window lies under a point.
 #include "user/wm_state.h"
+#include "user/window_extent.h"
 
 #include <algorithm>
 
@@ -236,6 +237,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UI
     if (!(w = W(hWnd))) return FALSE;
   }
   flags = wp.flags;
+  ClampWindowPlace(wp.x, wp.y, wp.cx, wp.cy);
   RECT old = w->rect;
   RECT oldClient = OffsetBy(w->client, old.left, old.top);
   RECT target = old;

@@ -1,6 +1,7 @@
 // Windows: creation, destruction, relations, window words and window text.
 #include "user/wm_state.h"
 #include "user/procedure_call.h"
+#include "user/window_extent.h"
 
 #include <algorithm>
 #include <cstring>
@@ -158,8 +159,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     cx = parent ? 0 : kDefaultWidth;
     cy = parent ? 0 : kDefaultHeight;
   }
-  cx = std::max(cx, 0);
-  cy = std::max(cy, 0);
+  ClampWindowPlace(x, y, cx, cy);
 
   auto obj = std::make_unique<Window>();
   obj->cls = cls;
