@@ -41,7 +41,10 @@ void CHyperLink::PreSubclassWindow() {
   CFont *pFont = GetFont();
   LOGFONT lf;
   memset(&lf, 0, sizeof(lf));
-  if (pFont != NULL && pFont->GetLogFont(&lf) != 0) {
+  BOOL bHasFont = pFont != NULL && pFont->GetLogFont(&lf) != 0;
+  // Attached once more (its dialog run again), the link lets go of its last window's font.
+  m_fontLink.DeleteObject();
+  if (bHasFont) {
     lf.lfUnderline = (m_nLinkFlags & LINK_UNDERLINE) ? 1 : 0;
     if (m_fontLink.CreateFontIndirect(&lf)) SetFont(&m_fontLink);
     FitToText();

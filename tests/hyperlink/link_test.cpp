@@ -138,6 +138,23 @@ TEST_F(LinkWindows, AttachingTakesTheTextAsTargetUnderlinesACopyOfTheFontAndAdds
   EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore); // the link deleted its font
 }
 
+// A link attached again after its window is gone, as the members of a dialog run a second time
+// are, makes a new font and lets go of the old one: one font alive, the new window's.
+TEST_F(LinkWindows, AttachedAgainItHoldsOnlyTheNewWindowsFont) {
+  size_t fontsBefore = w32::gdi::GetLiveCounts().fonts;
+  {
+    CHyperLink link;
+    for (int run = 0; run < 3; ++run) {
+      HWND h = MakeStatic();
+      Attach(link, h);
+      EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore + 1) << "run " << run;
+      EXPECT_EQ((HFONT)Send(h, WM_GETFONT), (HFONT)link.m_fontLink.m_hObject);
+      DestroyWindow(h);
+    }
+  }
+  EXPECT_EQ(w32::gdi::GetLiveCounts().fonts, fontsBefore);
+}
+
 // A target set before attaching stays the target, beside a window text of its own: the tip shows
 // it and opening asks the shell for it.
 TEST_F(LinkWindows, ATargetSetBeforeAttachingIsWhatTheTipShowsAndTheLinkOpens) {
