@@ -13,87 +13,20 @@
 #include "CircleRaster.h"
 #include "KolvaneCtrl.h"
 #include "alloc_count.h"
+#include "bench_dial.h"
 #include "floor.h"
 #include "gdi_paint.h"
 #include "w32/host_backend.h"
 
 namespace {
 
-const int kLeft = 10;
-const int kTop = 20;
 const int kSides[] = {64, 128, 256, 512};
-
-// A frameless top-level parent at (0, 0) with a trackbar child of side x side at (kLeft, kTop),
-// subclassed by the dial as a dialog's data exchange does it.
-class BenchDial {
-public:
-  BenchDial(int side, bool rotary) : side_(side) {
-    static bool registered = [] {
-      ::InitCommonControls();
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = &::DefWindowProcA;
-      wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-      wc.lpszClassName = "BenchParent";
-      return ::RegisterClassA(&wc) != 0;
-    }();
-    (void)registered;
-    parent_ = ::CreateWindowExA(0, "BenchParent", "bench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                side + 2 * kLeft, side + 2 * kTop, nullptr, nullptr, nullptr, nullptr);
-    HWND trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft, kTop,
-                                      side, side, parent_, (HMENU)1002, nullptr, nullptr);
-    dial_.SubclassWindow(trackbar);
-    dial_.SetRotaryStyle(rotary);
-    dial_.SetLabelFormat("%ld\xB0");
-    dial_.SetRange(0, 359);
-    dial_.SetPos(45);
-    Pump();
-  }
-  ~BenchDial() {
-    ::DestroyWindow(parent_);
-    Pump();
-  }
-
-  void Paint() { ::RedrawWindow(dial_.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
-
-  // Dispatches everything queued until the queue is idle.
-  static void Pump() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-  }
-
-  // A screen point at half the dial's radius from its centre, in the direction of `degrees`
-  // (clockwise from straight up).
-  POINT ScreenPoint(double degrees) const {
-    double a = degrees * 3.14159265358979 / 180.0;
-    double r = side_ / 4.0;
-    return POINT{LONG(kLeft + side_ / 2 + r * std::sin(a)), LONG(kTop + side_ / 2 - r * std::cos(a))};
-  }
-
-  static void Input(w32::InputEvent::Kind kind, POINT screen) {
-    w32::InputEvent e;
-    e.kind = kind;
-    e.screen = screen;
-    w32::PostInputEvent(e);
-    Pump();
-  }
-
-  CKolvaneCtrl &dial() { return dial_; }
-  int Pos() { return dial_.GetPos(); }
-
-private:
-  int side_;
-  HWND parent_ = nullptr;
-  CKolvaneCtrl dial_;
-};
 
 size_t Area(int side) { return size_t(side) * size_t(side); }
 
 // One whole WM_PAINT: off-screen bitmap, background, circles, face, thumb, label, BitBlt.
 void BM_Paint(benchmark::State &state, int side, bool rotary) {
-  BenchDial d(side, rotary);
+  bench::BenchDial d(side, rotary);
   for (int i = 0; i < 3; ++i) d.Paint(); // caches and glyphs warm
   bench::PairedFloor floor(Area(side));
   {
@@ -110,25 +43,25 @@ void BM_Paint(benchmark::State &state, int side, bool rotary) {
 // One drag move that changes the position: input event, hit test, WM_MOUSEMOVE, SetPosFromPoint,
 // the posted WM_HSCROLL handled by the parent, the immediate repaint into the top-level surface.
 void BM_DragMove(benchmark::State &state, int side) {
-  BenchDial d(side, false);
-  BenchDial::Input(w32::InputEvent::ButtonDown, d.ScreenPoint(90));
+  bench::BenchDial d(side, false);
+  bench::BenchDial::Input(w32::InputEvent::ButtonDown, d.ScreenPoint(90));
   // Each move goes to the opposite side of the dial, so every one changes the position.
   bool right = true;
   for (int i = 0; i < 4; ++i) {
     right = !right;
-    BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
+    bench::BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
   }
   int moves = 0, changes = 0;
   bench::PairedFloor floor(Area(side));
   for (auto _ : state) {
     int before = d.Pos();
     right = !right;
-    BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
+    bench::BenchDial::Input(w32::InputEvent::MouseMove, d.ScreenPoint(right ? 90 : 270));
     ++moves;
     changes += d.Pos() != before;
     floor.Tick(state);
   }
-  BenchDial::Input(w32::InputEvent::ButtonUp, d.ScreenPoint(90));
+  bench::BenchDial::Input(w32::InputEvent::ButtonUp, d.ScreenPoint(90));
   if (changes != moves) state.SkipWithError("a move did not change the position");
   floor.Report(state);
 }

@@ -1,0 +1,104 @@
+// The time bound of single operations: every input of the controls storm's seed corpus
+// (fuzz/corpus/fuzz_controls) replayed, each operation timed from its first message to the idle
+// queue after it, against a whole paint of a 512 x 512 dial measured in the same repetition. The
+// corpus holds the extremes on purpose: thumb radii beyond 32767, zero angles at the ends of int,
+// label heights at the ends of int, huge and empty sizes, upside-down ranges.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench_dial.h"
+#include "storm/controls_storm.h"
+
+namespace {
+
+struct Input {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<Input> Corpus() {
+  std::vector<Input> inputs;
+  for (const auto &entry : std::filesystem::directory_iterator(KOLVANE_STORM_CORPUS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    inputs.push_back({entry.path().filename().string(),
+                      std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+  }
+  std::sort(inputs.begin(), inputs.end(), [](const Input &a, const Input &b) { return a.name < b.name; });
+  return inputs;
+}
+
+// The slowest operation seen, and where.
+class Stopwatch : public storm::Watcher {
+public:
+  void Before(const storm::ControlsStorm &, storm::Op) override { start_ = Clock::now(); }
+  void After(const storm::ControlsStorm &, storm::Op op) override {
+    double ns = std::chrono::duration<double, std::nano>(Clock::now() - start_).count();
+    ++operations;
+    if (ns <= slowestNs) return;
+    slowestNs = ns;
+    slowest = std::string(storm::OpName(op)) + " in " + *input;
+  }
+
+  const std::string *input = nullptr;
+  double slowestNs = 0;
+  std::string slowest;
+  long operations = 0;
+
+private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start_;
+};
+
+void Replay(const std::vector<Input> &inputs, Stopwatch &watch) {
+  for (const Input &in : inputs) {
+    watch.input = &in.name;
+    storm::ControlsStorm storm;
+    storm.Run(in.bytes.data(), in.bytes.size(), watch);
+  }
+}
+
+// The median of a few whole paints of a 512 x 512 dial in the ring look, as Paint/ring/512 paints.
+double Paint512Ns() {
+  bench::BenchDial d(512, false);
+  for (int i = 0; i < 3; ++i) d.Paint();
+  std::vector<double> ns;
+  for (int i = 0; i < 15; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    d.Paint();
+    ns.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(ns.begin(), ns.begin() + ns.size() / 2, ns.end());
+  return ns[ns.size() / 2];
+}
+
+// Each iteration replays the whole corpus; its time is that of the slowest single operation.
+void BM_StormSlowestOperation(benchmark::State &state) {
+  std::vector<Input> inputs = Corpus();
+  if (inputs.empty()) {
+    state.SkipWithError("no corpus at " KOLVANE_STORM_CORPUS);
+    return;
+  }
+  Stopwatch warm; // fonts, glyphs and circles a first run makes
+  Replay(inputs, warm);
+  double paintNs = 0;
+  Stopwatch watch;
+  for (auto _ : state) {
+    watch = Stopwatch();
+    Replay(inputs, watch);
+    paintNs = Paint512Ns();
+    state.SetIterationTime(watch.slowestNs * 1e-9);
+  }
+  state.SetLabel(watch.slowest);
+  state.counters["paint512_ns"] = paintNs;
+  state.counters["operations"] = double(watch.operations);
+}
+BENCHMARK(BM_StormSlowestOperation)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
