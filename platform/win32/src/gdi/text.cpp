@@ -4,6 +4,7 @@
 #include "gdi/raster.h"
 #include "w32/gdi_internal.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace w32;
@@ -58,14 +59,16 @@ void DrawInk(Dc &dc, const Measure &ms, const LOGFONTA &lf, int64_t sx, int64_t 
     int adv = ms.Advance(c);
     if (ms.face) {
       const Glyph &g = ms.face->Get(c);
-      for (int y = 0; y < g.height; ++y) {
-        int64_t yy = base - g.top + y;
-        if (!FitsLong(yy)) continue;
+      // Only the glyph's rows and columns inside the clip box are looked at: most of a glyph of
+      // a huge font lies outside it.
+      int64_t gx = pen + g.left, gy = base - g.top;
+      int64_t y0 = std::max<int64_t>(0, dc.clipBox.top - gy), y1 = std::min<int64_t>(g.height, dc.clipBox.bottom - gy);
+      int64_t x0 = std::max<int64_t>(0, dc.clipBox.left - gx), x1 = std::min<int64_t>(g.width, dc.clipBox.right - gx);
+      for (int64_t y = y0; y < y1; ++y) {
         const uint8_t *ink = g.ink.data() + size_t(y) * size_t(g.width);
-        for (int x = 0; x < g.width; ++x) {
-          int64_t xx = pen + g.left + x;
-          if (ink[x] && FitsLong(xx) && InClip(dc, LONG(xx), LONG(yy))) dc.surface.Row(int(yy))[xx] = px;
-        }
+        LONG yy = LONG(gy + y);
+        for (int64_t x = x0; x < x1; ++x)
+          if (ink[x] && InClip(dc, LONG(gx + x), yy)) dc.surface.Row(int(yy))[gx + x] = px;
       }
     }
     pen += dx ? dx[i] : adv;
