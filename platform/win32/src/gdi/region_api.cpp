@@ -4,6 +4,7 @@
 #include "gdi/raster.h"
 #include "w32/gdi_internal.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -153,7 +154,12 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
   if (!dc || !r || !b) return FALSE;
   if (b->style == BS_NULL) return TRUE;
   uint32_t px = dc->Pixel(b->color);
-  for (const RECT &q : r->Rects()) FillRectLogical(*dc, q, px);
+  // Only the bands the clip box shows are visited: a region far taller than the clip (a huge
+  // ellipse) has most of its rows outside it. Bands are sorted top down, so their bottoms are too.
+  const std::vector<RECT> &rects = r->Rects();
+  int64_t top = dc->clipBox.top - dc->OffY(), bottom = dc->clipBox.bottom - dc->OffY();
+  auto q = std::partition_point(rects.begin(), rects.end(), [&](const RECT &band) { return band.bottom <= top; });
+  for (; q != rects.end() && q->top < bottom; ++q) FillRectLogical(*dc, *q, px);
   return TRUE;
 }
 
