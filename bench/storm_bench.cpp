@@ -1,8 +1,9 @@
-// The time bound of single operations: every input of the controls storm's seed corpus
+// The time bound of single operations: each input of the controls storm's seed corpus
 // (fuzz/corpus/fuzz_controls) replayed, each operation timed from its first message to the idle
-// queue after it, against a whole paint of a 512 x 512 dial measured in the same repetition. The
-// corpus holds the extremes on purpose: thumb radii beyond 32767, zero angles at the ends of int,
-// label heights at the ends of int, huge and empty sizes, upside-down ranges.
+// queue after it, the slowest reported against a whole paint of a 512 x 512 dial measured in the
+// same repetition. The corpus holds the extremes on purpose: thumb radii beyond 32767, zero
+// angles at the ends of int, label heights at the ends of int, huge and empty sizes, upside-down
+// ranges.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,10 +44,9 @@ public:
     ++operations;
     if (ns <= slowestNs) return;
     slowestNs = ns;
-    slowest = std::string(storm::OpName(op)) + " in " + *input;
+    slowest = storm::OpName(op);
   }
 
-  const std::string *input = nullptr;
   double slowestNs = 0;
   std::string slowest;
   long operations = 0;
@@ -58,7 +58,6 @@ private:
 
 void Replay(const std::vector<Input> &inputs, Stopwatch &watch) {
   for (const Input &in : inputs) {
-    watch.input = &in.name;
     storm::ControlsStorm storm;
     storm.Run(in.bytes.data(), in.bytes.size(), watch);
   }
@@ -78,20 +77,18 @@ double Paint512Ns() {
   return ns[ns.size() / 2];
 }
 
-// Each iteration replays the whole corpus; its time is that of the slowest single operation.
-void BM_StormSlowestOperation(benchmark::State &state) {
-  std::vector<Input> inputs = Corpus();
-  if (inputs.empty()) {
-    state.SkipWithError("no corpus at " KOLVANE_STORM_CORPUS);
-    return;
-  }
-  Stopwatch warm; // fonts, glyphs and circles a first run makes
-  Replay(inputs, warm);
+// Each iteration replays one input; its time is that of the input's slowest single operation. A
+// first replay, not timed, loads what a program loads once (a font size's glyphs, the circles the
+// cache keeps).
+void BM_StormSlowestOperation(benchmark::State &state, const Input &input) {
+  const std::vector<Input> one{input};
+  Stopwatch warm;
+  Replay(one, warm);
   double paintNs = 0;
   Stopwatch watch;
   for (auto _ : state) {
     watch = Stopwatch();
-    Replay(inputs, watch);
+    Replay(one, watch);
     paintNs = Paint512Ns();
     state.SetIterationTime(watch.slowestNs * 1e-9);
   }
@@ -99,6 +96,16 @@ void BM_StormSlowestOperation(benchmark::State &state) {
   state.counters["paint512_ns"] = paintNs;
   state.counters["operations"] = double(watch.operations);
 }
-BENCHMARK(BM_StormSlowestOperation)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+struct Register {
+  Register() {
+    static const std::vector<Input> inputs = Corpus();
+    for (const Input &input : inputs)
+      benchmark::RegisterBenchmark(("StormSlowest/" + input.name).c_str(), BM_StormSlowestOperation, input)
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMicrosecond);
+  }
+} g_register;
 
 } // namespace
