@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <tuple>
@@ -99,6 +100,28 @@ bool LocateCached(const char *family, LONG weight, bool italic, FaceRequest &out
   return it->second.found;
 }
 
+// A face is shared by the fonts realised on it and goes with the last of them: it holds its
+// glyphs, megabytes each at the largest sizes, and a program making fonts of ever new sizes kept
+// every face it had used. The last few faces asked for are kept a while longer, so that a font
+// made again at once (a label font rebuilt for a new style) finds its glyphs ready.
+std::shared_ptr<FontFace> SharedFace(const FaceRequest &req) {
+  constexpr size_t kKeptLonger = 4;
+  static std::map<FaceRequest, std::weak_ptr<FontFace>> faces;
+  static std::deque<std::shared_ptr<FontFace>> lately; // newest last
+  std::shared_ptr<FontFace> f;
+  if (auto it = faces.find(req); it != faces.end()) f = it->second.lock();
+  if (!f) {
+    f = FontFace::Open(req);
+    if (!f) return nullptr;
+    if (faces.size() >= 64) std::erase_if(faces, [](const auto &entry) { return entry.second.expired(); });
+    faces[req] = f;
+  }
+  if (auto kept = std::find(lately.begin(), lately.end(), f); kept != lately.end()) lately.erase(kept);
+  lately.push_back(f);
+  if (lately.size() > kKeptLonger) lately.pop_front();
+  return f;
+}
+
 } // namespace
 
 std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
@@ -119,12 +142,7 @@ std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
   else
     req.cellHeight = long(h);
 
-  static std::map<FaceRequest, std::shared_ptr<FontFace>> cache;
-  auto it = cache.find(req);
-  if (it != cache.end()) return it->second;
-  std::shared_ptr<FontFace> f = FontFace::Open(req);
-  cache.emplace(req, f);
-  return f;
+  return SharedFace(req);
 }
 
 } // namespace w32::gdi

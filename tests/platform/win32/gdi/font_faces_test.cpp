@@ -1,0 +1,45 @@
+// Font faces go with the last font realised on them: fonts made, used and deleted at ever new
+// sizes leave no more behind than the few faces kept for fonts made again at once.
+#include "canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+size_t HeapInUse() {
+#ifdef __GLIBC__
+  struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#else
+  return 0;
+#endif
+}
+
+void UseFontOfHeight(HDC dc, LONG height) {
+  LOGFONTA lf{};
+  lf.lfHeight = height;
+  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  HFONT font = CreateFontIndirectA(&lf);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size;
+  GetTextExtentPoint32A(dc, "W", 1, &size); // the glyph is rasterised: about 600 KB at 900 pixels
+  TextOutA(dc, 0, 0, "W", 1);
+  SelectObject(dc, old);
+  DeleteObject(font);
+}
+
+TEST(FontFaces, FontsOfEverNewSizesLeaveOnlyAFewFacesBehind) {
+  Canvas c(16, 16);
+  UseFontOfHeight(c.dc, -12);
+  size_t before = HeapInUse();
+  for (LONG em = 900; em < 940; ++em) UseFontOfHeight(c.dc, -em);
+  // Forty faces kept would hold some 24 MB of glyphs; the few kept longer hold under 3.
+  EXPECT_LT(HeapInUse(), before + 8u * 1024 * 1024);
+}
+
+} // namespace
