@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace w32::gdi {
@@ -118,13 +119,17 @@ const Glyph &FontFace::Get(uint8_t ch) {
   g.top = gs->bitmap_top;
   g.width = int(bm.width);
   g.height = int(bm.rows);
-  g.ink.assign(size_t(g.width) * size_t(g.height), 0);
+  g.pitch = (g.width + 7) / 8;
+  g.bits.assign(size_t(g.pitch) * size_t(g.height), 0);
   for (int y = 0; y < g.height; ++y) {
     const unsigned char *row = bm.buffer + ptrdiff_t(y) * bm.pitch;
-    for (int x = 0; x < g.width; ++x) {
-      bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
-      g.ink[size_t(y) * size_t(g.width) + size_t(x)] = on;
+    uint8_t *out = g.bits.data() + size_t(y) * size_t(g.pitch);
+    if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+      std::memcpy(out, row, size_t(g.pitch));
+      continue;
     }
+    for (int x = 0; x < g.width; ++x)
+      if (row[x] >= 128) out[x >> 3] |= uint8_t(0x80 >> (x & 7));
   }
   return g;
 }

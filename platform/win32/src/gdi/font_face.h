@@ -14,7 +14,11 @@ struct Glyph {
   int advance = 0;        // pixels to the next pen position
   int left = 0, top = 0;  // bitmap offset from the pen position on the baseline (top: upwards)
   int width = 0, height = 0;
-  std::vector<uint8_t> ink; // width * height, 1 where the glyph has ink
+  // A bit per pixel, rows of `pitch` bytes, the leftmost pixel in the highest bit: a glyph of the
+  // largest size takes half a megabyte, not four.
+  int pitch = 0;
+  std::vector<uint8_t> bits;
+  bool Ink(int x, int y) const { return (bits[size_t(y) * size_t(pitch) + size_t(x >> 3)] >> (7 - (x & 7))) & 1; }
 };
 
 struct FaceMetrics {

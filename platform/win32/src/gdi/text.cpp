@@ -65,10 +65,9 @@ void DrawInk(Dc &dc, const Measure &ms, const LOGFONTA &lf, int64_t sx, int64_t 
       int64_t y0 = std::max<int64_t>(0, dc.clipBox.top - gy), y1 = std::min<int64_t>(g.height, dc.clipBox.bottom - gy);
       int64_t x0 = std::max<int64_t>(0, dc.clipBox.left - gx), x1 = std::min<int64_t>(g.width, dc.clipBox.right - gx);
       for (int64_t y = y0; y < y1; ++y) {
-        const uint8_t *ink = g.ink.data() + size_t(y) * size_t(g.width);
         LONG yy = LONG(gy + y);
         for (int64_t x = x0; x < x1; ++x)
-          if (ink[x] && InClip(dc, LONG(gx + x), yy)) dc.surface.Row(int(yy))[gx + x] = px;
+          if (g.Ink(int(x), int(y)) && InClip(dc, LONG(gx + x), yy)) dc.surface.Row(int(yy))[gx + x] = px;
       }
     }
     pen += dx ? dx[i] : adv;

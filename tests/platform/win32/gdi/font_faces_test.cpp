@@ -1,5 +1,6 @@
 // Font faces go with the last font realised on them: fonts made, used and deleted at ever new
-// sizes leave no more behind than the few faces kept for fonts made again at once.
+// sizes leave no more behind than the few faces kept for fonts made again at once. A glyph keeps
+// a bit per pixel.
 #include "canvas.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,24 @@ TEST(FontFaces, FontsOfEverNewSizesLeaveOnlyAFewFacesBehind) {
   for (LONG em = 900; em < 940; ++em) UseFontOfHeight(c.dc, -em);
   // Forty faces kept would hold some 24 MB of glyphs; the few kept longer hold under 3.
   EXPECT_LT(HeapInUse(), before + 8u * 1024 * 1024);
+}
+
+TEST(FontFaces, GlyphsOfTheLargestSizeKeepABitAPixel) {
+  Canvas c(16, 16);
+  LOGFONTA lf{};
+  lf.lfHeight = -2048;
+  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  HFONT font = CreateFontIndirectA(&lf);
+  HGDIOBJ old = SelectObject(c.dc, font);
+  char text[65] = "";
+  for (int i = 0; i < 64; ++i) text[i] = char('0' + i); // '0' to 'o'
+  size_t before = HeapInUse();
+  SIZE size;
+  GetTextExtentPoint32A(c.dc, text, 64, &size); // every glyph rasterised and kept
+  // 64 glyphs of up to 2048 x 2048 pixels: at most 32 MB as bits, some 100 MB as bytes.
+  EXPECT_LT(HeapInUse(), before + 40u * 1024 * 1024);
+  SelectObject(c.dc, old);
+  DeleteObject(font);
 }
 
 } // namespace
