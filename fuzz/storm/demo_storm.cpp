@@ -4,6 +4,7 @@
 #include "launch_stub.h"
 #include "modal_exit.h"
 #include "points.h"
+#include "quiet_host.h"
 
 #include "driver.h"
 #include "host/options.h"
@@ -73,7 +74,7 @@ std::string NextLine(ByteReader &in) {
 
 // Runs the commands one at a time through a driver of their own, each once the program waits for
 // input, then closes what is open.
-class DemoHost : public w32::HostBackend {
+class DemoHost : public QuietHost {
 public:
   DemoHost(const uint8_t *data, size_t size, DemoWatcher &watcher) : in_(data, size), watcher_(watcher) {
     // The first byte says how the link's openings go: all succeed, or all fail with one of the
@@ -85,15 +86,6 @@ public:
   ~DemoHost() override { w32::SetHostBackend(nullptr); }
   DemoHost(const DemoHost &) = delete;
   DemoHost &operator=(const DemoHost &) = delete;
-
-  bool HasDisplay() const override { return false; }
-  void WindowCreated(HWND, const RECT &) override {}
-  void WindowDestroyed(HWND) override {}
-  void WindowShown(HWND, bool) override {}
-  void WindowMoved(HWND, const RECT &) override {}
-  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR) override {}
-  void Beep(UINT) override {}
 
   void WaitForInput(int timeoutMs) override {
     if (timeoutMs == 0) return; // a poll, not a wait

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "launch_stub.h"
-#include "w32/host_backend.h"
+#include "quiet_host.h"
 
 #include <windows.h>
 
 namespace storm {
 
-class StormHost : public w32::HostBackend {
+class StormHost : public QuietHost {
 public:
   StormHost();
   ~StormHost() override;
@@ -27,14 +27,6 @@ public:
   // What the shell answers to the next opening (above 32: opened; else its error code).
   void SetLaunchResult(int result) { launch_.SetResult(result); }
 
-  bool HasDisplay() const override { return false; }
-  void WindowCreated(HWND, const RECT &) override {}
-  void WindowDestroyed(HWND) override {}
-  void WindowShown(HWND, bool) override {}
-  void WindowMoved(HWND, const RECT &) override {}
-  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR) override {}
-  void Beep(UINT) override {}
   // A wait for input inside a modal loop: releases a held button, else closes the window the loop
   // runs, else presses Escape. A loop that does not end after many of these within one operation
   // fails the run.
