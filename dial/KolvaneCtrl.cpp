@@ -201,6 +201,10 @@ void CKolvaneCtrl::RebuildLabelFont()
 void CKolvaneCtrl::PreSubclassWindow()
 {
 	CSliderCtrl::PreSubclassWindow();
+	// A drag belongs to the window it began in: one cut short by that window's end is over, and a
+	// window attached later must not follow the pointer with no button held.
+	m_bTracking = false;
+	m_bMovedWhileTracking = false;
 	SetUpTrackbar();
 }
 

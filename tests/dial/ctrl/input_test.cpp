@@ -130,6 +130,25 @@ TEST(KolvaneCtrlDrag, APressThatGetsNoCaptureEndsItsDragAtOnce)
 	EXPECT_EQ(w.Pos(), 90);
 }
 
+// A dial whose window is destroyed in the middle of a drag and which is then attached to a new
+// window starts there without a drag: moves with no button held do not turn it.
+TEST(KolvaneCtrlDrag, ADragCutShortByTheWindowsEndIsOverInTheNextWindow)
+{
+	AttachedDial<> a;
+	DialWindow& w = a.w;
+	Press(w, 91, 50);
+	ASSERT_TRUE(a.dial.m_bTracking);
+	::DestroyWindow(w.trackbar);
+	w.Drain();
+	HWND next = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, DialWindow::kLeft,
+		DialWindow::kTop, 100, 100, w.parent, (HMENU)1002, NULL, NULL);
+	ASSERT_TRUE(a.dial.SubclassWindow(next));
+	EXPECT_FALSE(a.dial.m_bTracking);
+	::SendMessageA(next, WM_MOUSEMOVE, 0, ClientPoint(50, 91));
+	EXPECT_EQ((int)::SendMessageA(next, TBM_GETPOS, 0, 0), 0);
+	EXPECT_TRUE(w.Drain().empty());
+}
+
 // With grab-thumb-only, a press farther from the thumb of the last paint than the thumb radius
 // does nothing at all (nothing reaches the trackbar either); one at exactly that distance grabs.
 // The radius is the property in both looks, although the rotary look draws the thumb smaller.
