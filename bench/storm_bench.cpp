@@ -35,7 +35,7 @@ std::vector<Input> Corpus() {
   return inputs;
 }
 
-// The slowest operation seen, and where.
+// The slowest operation seen, and its kind.
 class Stopwatch : public storm::Watcher {
 public:
   void Before(const storm::ControlsStorm &, storm::Op) override { start_ = Clock::now(); }
@@ -56,11 +56,9 @@ private:
   Clock::time_point start_;
 };
 
-void Replay(const std::vector<Input> &inputs, Stopwatch &watch) {
-  for (const Input &in : inputs) {
-    storm::ControlsStorm storm;
-    storm.Run(in.bytes.data(), in.bytes.size(), watch);
-  }
+void Replay(const Input &input, Stopwatch &watch) {
+  storm::ControlsStorm storm;
+  storm.Run(input.bytes.data(), input.bytes.size(), watch);
 }
 
 // The median of a few whole paints of a 512 x 512 dial in the ring look, as Paint/ring/512 paints.
@@ -81,14 +79,13 @@ double Paint512Ns() {
 // first replay, not timed, loads what a program loads once (a font size's glyphs, the circles the
 // cache keeps).
 void BM_StormSlowestOperation(benchmark::State &state, const Input &input) {
-  const std::vector<Input> one{input};
   Stopwatch warm;
-  Replay(one, warm);
+  Replay(input, warm);
   double paintNs = 0;
   Stopwatch watch;
   for (auto _ : state) {
     watch = Stopwatch();
-    Replay(one, watch);
+    Replay(input, watch);
     paintNs = Paint512Ns();
     state.SetIterationTime(watch.slowestNs * 1e-9);
   }
