@@ -61,8 +61,6 @@ protected:
 	// subclasses its new window): range 0..359, line 1, page 10, geometry.
 	void SetUpTrackbar();
 	void RedrawNow();
-	// Ends a drag where it stands, without a release: reports the position it reached, if any.
-	void EndDrag();
 
 	CPoint m_ptCenter;
 	CPoint m_ptThumb;

@@ -40,13 +40,6 @@ void CKolvaneCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 		m_bMovedWhileTracking = true;
 		NotifyParent(TB_THUMBTRACK);
 	}
-	// Without the capture no release need ever come back (a disabled window takes none): the
-	// drag ends at once, as its loss would end it.
-	if (m_bTracking && ::GetCapture() != m_hWnd)
-	{
-		EndDrag();
-		return;
-	}
 	// Also when nothing moved: the thumb is now drawn pressed.
 	RedrawNow();
 }
@@ -91,23 +84,20 @@ void CKolvaneCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 	RedrawNow();
 }
 
-void CKolvaneCtrl::EndDrag()
-{
-	m_bTracking = false;
-	if (m_bMovedWhileTracking)
-	{
-		NotifyParent(TB_THUMBPOSITION);
-		m_bMovedWhileTracking = false;
-	}
-	RedrawNow();
-}
-
 void CKolvaneCtrl::OnCaptureChanged(CWnd* pWnd)
 {
 	// Another window took the mouse during a drag: the drag ends where it stands, as a release
 	// would end it, so no stale drag keeps following the pointer.
 	if (m_bTracking && (pWnd == NULL || pWnd->m_hWnd != m_hWnd))
-		EndDrag();
+	{
+		m_bTracking = false;
+		if (m_bMovedWhileTracking)
+		{
+			NotifyParent(TB_THUMBPOSITION);
+			m_bMovedWhileTracking = false;
+		}
+		RedrawNow();
+	}
 	Default();
 }
 

@@ -113,23 +113,6 @@ TEST(KolvaneCtrlDrag, LosingTheCaptureEndsTheDrag)
 	EXPECT_TRUE(w.Scrolls().empty());
 }
 
-// A press whose capture the system refuses (the stand-in gives none to a disabled window) ends its
-// drag at once, as a lost capture would: the position it set is reported, and later moves no
-// longer turn the dial.
-TEST(KolvaneCtrlDrag, APressThatGetsNoCaptureEndsItsDragAtOnce)
-{
-	AttachedDial<> a;
-	DialWindow& w = a.w;
-	::EnableWindow(w.trackbar, FALSE);
-	Press(w, 91, 50);
-	if (::GetCapture() == w.trackbar)
-		GTEST_SKIP() << "this system gives a disabled window the capture";
-	EXPECT_FALSE(a.dial.m_bTracking);
-	EXPECT_EQ(w.Scrolls(), (Scrolls{{TB_THUMBTRACK, 90}, {TB_THUMBPOSITION, 90}}));
-	EXPECT_EQ(DragTo(w, 50, 91), Events{"trackbar WM_MOUSEMOVE"});
-	EXPECT_EQ(w.Pos(), 90);
-}
-
 // A dial whose window is destroyed in the middle of a drag and which is then attached to a new
 // window starts there without a drag: moves with no button held do not turn it.
 TEST(KolvaneCtrlDrag, ADragCutShortByTheWindowsEndIsOverInTheNextWindow)
