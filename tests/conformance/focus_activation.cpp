@@ -176,6 +176,16 @@ int main()
 	Fact("GetCapture", Win(::GetCapture()));
 	Fact("ReleaseCapture without capture", Bool(::ReleaseCapture()));
 
+	// A disabled window gets no pointer input, but whether it may hold the capture is its own rule.
+	Case("capture/disabled");
+	{
+		Watch w;
+		Fact("SetCapture(disabledChild)", Win(::SetCapture(disabled)));
+		Fact("GetCapture", Win(::GetCapture()));
+		Fact("SetCapture(childA)", Win(::SetCapture(a)));
+		::ReleaseCapture();
+	}
+
 	Case("capture/destroy-holder");
 	::SetCapture(b);
 	{

@@ -8,12 +8,12 @@ using namespace w32::user;
 extern "C" {
 
 // The window that held the capture gets WM_CAPTURECHANGED with the new holder in lParam, also
-// when it takes the capture again (then naming itself).
+// when it takes the capture again (then naming itself). A disabled window takes it as any other.
 HWND WINAPI SetCapture(HWND hWnd) {
   State &s = S();
   HWND old = s.capture;
   Window *w = W(hWnd);
-  if (hWnd && (!w || (w->style & WS_DISABLED))) return nullptr;
+  if (hWnd && !w) return nullptr;
   s.capture = hWnd;
   if (old && W(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, LPARAM(hWnd));
   return W(old) ? old : nullptr;

@@ -158,4 +158,22 @@ TEST_F(Capture, TakingItAgainNamesTheHolderAndDestroyingTheHolderEndsItSilently)
   EXPECT_TRUE(rec.Log().empty());
 }
 
+// Being disabled keeps a window from pointer input, not from holding the capture.
+TEST_F(Capture, ADisabledWindowTakesItAndHearsWhenAnotherTakesIt) {
+  MessageRecorder rec;
+  HWND parent = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND disabled = Child(parent, {10, 10, 50, 50}, 1);
+  rec.Watch(disabled, "disabled");
+  EnableWindow(disabled, FALSE);
+  Pump();
+  RecordFocusOnly(rec);
+  rec.Clear();
+  EXPECT_EQ(SetCapture(disabled), nullptr);
+  EXPECT_EQ(GetCapture(), disabled);
+  EXPECT_EQ(SetCapture(parent), disabled);
+  const ExpectedMessage kTaken[] = {{WM_CAPTURECHANGED, kLParam, 0, LPARAM(parent), "disabled"}};
+  EXPECT_TRUE(rec.Matches(kTaken));
+  ReleaseCapture();
+}
+
 } // namespace
