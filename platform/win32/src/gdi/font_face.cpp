@@ -1,8 +1,10 @@
 // FreeType faces: metrics as the real platform derives them from a TrueType font's tables, and
 // monochrome (not anti-aliased) glyphs, like the classic dialog fonts. Bold and italic are
-// synthesised (emboldened outline, sheared outline) when the chosen file lacks them.
+// synthesised (emboldened outline, sheared outline) when the chosen file lacks them. Bitmap fonts
+// are realised by gdi/raster_face.cpp.
 #include "w32/cp1252.h"
 #include "gdi/font_face.h"
+#include "gdi/raster_face.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,8 +18,7 @@
 
 namespace w32::gdi {
 
-namespace {
-FT_Library Library() {
+FT_Library FreeTypeLibrary() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
     if (FT_Init_FreeType(&l) != 0) l = nullptr;
@@ -25,15 +26,16 @@ FT_Library Library() {
   }();
   return lib;
 }
-} // namespace
 
 bool FaceRequest::operator<(const FaceRequest &o) const {
-  return std::tie(file, index, em26_6, cellHeight, synthBold, synthItalic) <
-         std::tie(o.file, o.index, o.em26_6, o.cellHeight, o.synthBold, o.synthItalic);
+  return std::tie(file, index, em26_6, cellHeight, raster, scale, synthBold, synthItalic) <
+         std::tie(o.file, o.index, o.em26_6, o.cellHeight, o.raster, o.scale, o.synthBold, o.synthItalic);
 }
 
 struct FontFace::Impl {
   FT_Face face = nullptr;
+  bool raster = false;
+  int scale = 1;
   bool synthBold = false, synthItalic = false;
   long em26_6 = 0;
 };
@@ -43,15 +45,22 @@ FontFace::~FontFace() {
 }
 
 std::shared_ptr<FontFace> FontFace::Open(const FaceRequest &req) {
-  FT_Library lib = Library();
+  FT_Library lib = FreeTypeLibrary();
   if (!lib) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(lib, req.file.c_str(), req.index, &face) != 0) return nullptr;
   std::shared_ptr<FontFace> f(new FontFace);
   f->impl_ = std::make_unique<Impl>();
   f->impl_->face = face;
+  f->impl_->raster = req.raster;
+  f->impl_->scale = std::max(1, req.scale);
   f->impl_->synthBold = req.synthBold;
   f->impl_->synthItalic = req.synthItalic;
+  if (req.raster) {
+    if (!PrepareRasterFace(face)) return nullptr;
+    f->metrics_ = RasterMetrics(face, f->impl_->scale, req.synthBold, req.synthItalic);
+    return f;
+  }
 
   // The real platform's cell is winAscent + winDescent; a positive height asks for that cell.
   double upem = face->units_per_EM ? face->units_per_EM : 2048;
@@ -90,14 +99,16 @@ std::shared_ptr<FontFace> FontFace::Open(const FaceRequest &req) {
   return f;
 }
 
-bool FontFace::HasGlyph(uint8_t ch) { return FT_Get_Char_Index(impl_->face, Cp1252ToUnicode(ch)) != 0; }
-
 const Glyph &FontFace::Get(uint8_t ch) {
   std::unique_ptr<Glyph> &slot = glyphs_[ch];
   if (slot) return *slot;
   slot = std::make_unique<Glyph>();
   Glyph &g = *slot;
   FT_Face face = impl_->face;
+  if (impl_->raster) {
+    RasterGlyph(face, ch, impl_->scale, impl_->synthBold, impl_->synthItalic, g);
+    return g;
+  }
   FT_UInt index = FT_Get_Char_Index(face, Cp1252ToUnicode(ch));
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return g;
   FT_GlyphSlot gs = face->glyph;
@@ -108,7 +119,7 @@ const Glyph &FontFace::Get(uint8_t ch) {
       FT_Outline_EmboldenXY(&gs->outline, extra, 0);
     }
     if (impl_->synthItalic) {
-      FT_Matrix shear{0x10000, 0x366A, 0, 0x10000}; // about 12 degrees
+      FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
       FT_Outline_Transform(&gs->outline, &shear);
     }
   }

@@ -1,6 +1,7 @@
 // Font mapping: the Windows faces the program names go to look-alikes from Debian's font packages,
 // anything else to fontconfig's best match.
 #include "gdi/font_face.h"
+#include "gdi/raster_face.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,18 +12,36 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 namespace w32::gdi {
 namespace {
 
+// The classic dialog face and the system font are bitmap fonts; fonts-wine ships free ones in the
+// same format: sserife.fon, "MS Sans Serif" at 8, 10 and 12 points (also the face the real platform
+// substitutes for "MS Shell Dlg"), and vgasys.fon, "System" at 10 points, bold.
+struct RasterFace {
+  const char *windowsFace;
+  const char *file;
+};
+constexpr RasterFace kRasterFaces[] = {
+    {"MS Sans Serif", "sserife.fon"}, {"MS Shell Dlg", "sserife.fon"}, {"System", "vgasys.fon"}};
+
+// Where fonts-wine installs its fonts; KOLVANE_WINE_FONTS names another folder (one without them
+// gives the outline substitutes below). Read for each font realised, which is once per font object.
+std::string RasterFontFolder() {
+  const char *env = std::getenv("KOLVANE_WINE_FONTS");
+  return env ? env : "/usr/share/wine/fonts";
+}
+
 struct Substitute {
   const char *windowsFace;
   const char *family;
 };
-// Liberation Sans shares Arial's metrics, the closest to the classic dialog faces; Comic Neue is
-// drawn after Comic Sans.
+// Without the bitmap fonts: Liberation Sans shares Arial's metrics, the closest to the classic
+// dialog faces. Comic Neue is drawn after Comic Sans.
 constexpr Substitute kSubstitutes[] = {
     {"MS Sans Serif", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"}, {"MS Shell Dlg 2", "Liberation Sans"},
     {"Microsoft Sans Serif", "Liberation Sans"}, {"System", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"},
@@ -122,11 +141,40 @@ std::shared_ptr<FontFace> SharedFace(const FaceRequest &req) {
   return f;
 }
 
+// The sizes of each bitmap font file, read once.
+const std::vector<RasterSize> &RasterSizesCached(const std::string &file) {
+  static std::map<std::string, std::vector<RasterSize>> sizes;
+  auto it = sizes.find(file);
+  if (it == sizes.end()) it = sizes.emplace(file, RasterSizesOf(file)).first;
+  return it->second;
+}
+
+// The bitmap face for a classic face name, at the size the real platform's rules give; nullptr when
+// the name is another face's or its font file is missing or unreadable.
+std::shared_ptr<FontFace> MapRasterFont(const char *face, const LOGFONTA &lf) {
+  const RasterFace *raster = nullptr;
+  for (const RasterFace &r : kRasterFaces)
+    if (EqualNoCase(face, r.windowsFace)) raster = &r;
+  if (!raster) return nullptr;
+  FaceRequest req;
+  req.file = RasterFontFolder() + "/" + raster->file;
+  std::optional<RasterChoice> size = ChooseRasterSize(RasterSizesCached(req.file), lf.lfHeight);
+  if (!size) return nullptr;
+  req.raster = true;
+  req.index = size->index;
+  req.scale = size->scale;
+  // Emboldened only where the size itself is lighter than asked.
+  req.synthBold = FcWeightOf(lf.lfWeight) >= FC_WEIGHT_DEMIBOLD && FcWeightOf(size->weight) < FC_WEIGHT_DEMIBOLD;
+  req.synthItalic = lf.lfItalic != 0;
+  return SharedFace(req);
+}
+
 } // namespace
 
 std::shared_ptr<FontFace> MapFont(const LOGFONTA &lf) {
   char face[LF_FACESIZE + 1] = {};
   std::memcpy(face, lf.lfFaceName, LF_FACESIZE); // the name need not be terminated
+  if (std::shared_ptr<FontFace> raster = MapRasterFont(face, lf)) return raster;
   const char *family = face[0] ? face : "sans-serif";
   for (const Substitute &s : kSubstitutes)
     if (EqualNoCase(face, s.windowsFace)) family = s.family;

@@ -165,18 +165,21 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
   tm.tmExternalLeading = ms.m.externalLeading;
   tm.tmAveCharWidth = ms.m.aveCharWidth;
   tm.tmMaxCharWidth = ms.m.maxCharWidth;
-  tm.tmWeight = f && f->lf.lfWeight ? f->lf.lfWeight : FW_NORMAL;
-  tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
-  tm.tmFirstChar = 0x1E;
-  tm.tmLastChar = 0xFF;
-  tm.tmDefaultChar = 0x1F;
-  tm.tmBreakChar = 0x20;
+  tm.tmWeight = ms.m.weight ? ms.m.weight : f && f->lf.lfWeight ? f->lf.lfWeight : FW_NORMAL;
+  tm.tmOverhang = ms.m.overhang;
+  tm.tmDigitizedAspectX = ms.m.aspectX;
+  tm.tmDigitizedAspectY = ms.m.aspectY;
+  tm.tmFirstChar = ms.m.firstChar;
+  tm.tmLastChar = ms.m.lastChar;
+  tm.tmDefaultChar = ms.m.defaultChar;
+  tm.tmBreakChar = ms.m.breakChar;
   tm.tmItalic = f ? f->lf.lfItalic : 0;
   tm.tmUnderlined = f ? f->lf.lfUnderline : 0;
   tm.tmStruckOut = f ? f->lf.lfStrikeOut : 0;
-  // As on the real platform, the "fixed pitch" bit set means a variable-pitch font.
-  tm.tmPitchAndFamily = TMPF_FIXED_PITCH | TMPF_VECTOR | TMPF_TRUETYPE | FF_SWISS;
-  tm.tmCharSet = f ? f->lf.lfCharSet : ANSI_CHARSET;
+  // As on the real platform, the "fixed pitch" bit set means a variable-pitch font; a bitmap font
+  // has neither the vector nor the TrueType bit.
+  tm.tmPitchAndFamily = ms.m.pitchAndFamily;
+  tm.tmCharSet = ms.m.charset >= 0 ? BYTE(ms.m.charset) : f ? f->lf.lfCharSet : ANSI_CHARSET;
   *lptm = tm;
   return TRUE;
 }

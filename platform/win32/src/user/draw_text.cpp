@@ -166,8 +166,11 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
 
   int64_t y = r.top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER)
-      y = r.top + (int64_t(r.bottom) - r.top - lineH) / 2;
+    if (format & DT_VCENTER) {
+      // An odd pixel left over goes above the text, as the Windows build places it under Wine.
+      const int64_t spare = int64_t(r.bottom) - r.top - lineH;
+      y = r.top + spare - spare / 2;
+    }
     else if (format & DT_BOTTOM)
       y = r.bottom - lineH;
   }

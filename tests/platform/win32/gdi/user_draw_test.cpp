@@ -150,7 +150,8 @@ struct TextRules : ::testing::Test {
 };
 
 // With DT_SINGLELINE, DT_VCENTER and DT_BOTTOM answer the offset of the text's bottom from the
-// rectangle's top, and DT_CALCRECT puts the rectangle's bottom there.
+// rectangle's top, and DT_CALCRECT puts the rectangle's bottom there. Centred, an odd pixel to
+// spare goes above the text (the default font is 13 high: 27 to spare, 14 above).
 TEST_F(TextRules, VerticalPlacementAnswersWhereTheTextEnds) {
   const int h = tm.tmHeight;
   struct Case {
@@ -158,7 +159,7 @@ TEST_F(TextRules, VerticalPlacementAnswersWhereTheTextEnds) {
     int answer;
   };
   const Case cases[] = {
-      {DT_SINGLELINE | DT_TOP, h}, {DT_SINGLELINE | DT_VCENTER, (40 - h) / 2 + h}, {DT_SINGLELINE | DT_BOTTOM, 40},
+      {DT_SINGLELINE | DT_TOP, h}, {DT_SINGLELINE | DT_VCENTER, 40 - (40 - h) / 2}, {DT_SINGLELINE | DT_BOTTOM, 40},
       {DT_VCENTER, h},             {DT_BOTTOM, h}, // without DT_SINGLELINE they place nothing
   };
   for (const Case &k : cases) {

@@ -1,0 +1,146 @@
+// Windows bitmap fonts, read through FreeType's FNT driver, and what the real platform does with
+// them as its documentation gives it:
+// - size: "for all height comparisons, the font mapper looks for the largest font that does not
+//   exceed the requested size". A bitmap font is scaled only by whole multiples of a size it has,
+//   so those multiples count as sizes too (a size it has wins over an equal multiple); when every
+//   size is larger than asked, the smallest is taken.
+// - bold is synthesised by "expanding the spacing of each character and overstriking by an offset
+//   value": one pixel, so every advance grows by one and the overhang is 1. Italic is synthesised by
+//   shearing, and its overhang is "the amount the top of the font is sheared past the bottom".
+// - underline and strikeout are drawn as lines. The documentation gives them no place; they lie
+//   where the Windows build draws them under Wine: the underline on the first row below the
+//   baseline, one pixel (a whole factor) thick, the strikeout at half the ascent above it.
+#include "gdi/raster_face.h"
+
+#include FT_WINFONTS_H
+
+#include <algorithm>
+#include <cstdint>
+
+namespace w32::gdi {
+
+namespace {
+
+// A damaged file may claim any number of faces; the classic fonts hold a handful of sizes.
+constexpr long kMostSizes = 64;
+
+bool ValidHeader(const FT_WinFNT_HeaderRec &h) {
+  return h.pixel_height > 0 && h.ascent <= h.pixel_height && h.internal_leading < h.pixel_height;
+}
+
+bool HeaderOf(FT_Face face, FT_WinFNT_HeaderRec &h) { return FT_Get_WinFNT_Header(face, &h) == 0 && ValidHeader(h); }
+
+// Sets a pixel of a glyph's row of bits, the leftmost pixel in the highest bit.
+void SetInk(uint8_t *row, int x) { row[x >> 3] |= uint8_t(0x80 >> (x & 7)); }
+
+// The columns a row of a sheared glyph moves right: none at the bottom row, the overhang at the top.
+int ShearAt(int height, int row) { return int((int64_t(height - 1 - row) * kItalicShear) >> 16); }
+
+} // namespace
+
+std::vector<RasterSize> RasterSizesOf(const std::string &file) {
+  std::vector<RasterSize> sizes;
+  FT_Library lib = FreeTypeLibrary();
+  if (!lib) return sizes;
+  long count = 1;
+  for (long i = 0; i < std::min(count, kMostSizes); ++i) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, file.c_str(), i, &face) != 0) {
+      if (i == 0) return sizes;
+      continue;
+    }
+    if (i == 0) count = face->num_faces;
+    FT_WinFNT_HeaderRec h{};
+    if (HeaderOf(face, h)) sizes.push_back(RasterSize{int(i), h.pixel_height, h.internal_leading, h.weight ? h.weight : FW_NORMAL});
+    FT_Done_Face(face);
+  }
+  return sizes;
+}
+
+std::optional<RasterChoice> ChooseRasterSize(const std::vector<RasterSize> &sizes, LONG lfHeight) {
+  // The default height is the outline faces' default character height.
+  int64_t asked = lfHeight == 0 ? -12 : lfHeight;
+  const bool cell = asked > 0;
+  const int64_t want = std::min<int64_t>(cell ? asked : -asked, 2048);
+  auto heightOf = [&](const RasterSize &s) { return cell ? s.cellHeight : s.cellHeight - s.internalLeading; };
+
+  std::optional<RasterChoice> best, smallest;
+  int64_t bestHeight = 0, smallestHeight = 0;
+  for (const RasterSize &s : sizes) {
+    const int64_t h = heightOf(s);
+    if (h <= 0) continue;
+    if (!smallest || h < smallestHeight) smallest = RasterChoice{s.index, 1, s.weight}, smallestHeight = h;
+    if (h > want) continue;
+    const int64_t scale = want / h, got = h * scale; // the largest multiple that still fits
+    if (!best || got > bestHeight || (got == bestHeight && scale < best->scale))
+      best = RasterChoice{s.index, int(scale), s.weight}, bestHeight = got;
+  }
+  return best ? best : smallest;
+}
+
+// Bitmap fonts keep the character codes of their own code page (the FNT driver's only character
+// map), which is the program's for the ANSI fonts.
+bool PrepareRasterFace(FT_Face face) {
+  FT_WinFNT_HeaderRec h{};
+  if (!HeaderOf(face, h) || face->num_fixed_sizes < 1 || face->num_charmaps < 1) return false;
+  if (FT_Set_Charmap(face, face->charmaps[0]) != 0 || FT_Select_Size(face, 0) != 0) return false;
+  return true;
+}
+
+FaceMetrics RasterMetrics(FT_Face face, int scale, bool bold, bool italic) {
+  FT_WinFNT_HeaderRec h{};
+  FT_Get_WinFNT_Header(face, &h);
+  const int emboldened = bold ? 1 : 0;
+  FaceMetrics m;
+  m.ascent = h.ascent * scale;
+  m.descent = (h.pixel_height - h.ascent) * scale;
+  m.internalLeading = h.internal_leading * scale;
+  m.externalLeading = h.external_leading * scale;
+  m.aveCharWidth = h.avg_width * scale + emboldened;
+  m.maxCharWidth = h.max_width * scale + emboldened;
+  m.underlineOffset = 0;
+  m.underlineThickness = scale;
+  m.strikeOffset = m.ascent / 2;
+  m.weight = bold ? FW_BOLD : (h.weight ? h.weight : FW_NORMAL);
+  m.overhang = emboldened + (italic ? ShearAt(m.ascent + m.descent, 0) : 0);
+  m.charset = h.charset;
+  m.firstChar = h.first_char;
+  m.lastChar = h.last_char;
+  m.defaultChar = BYTE(h.first_char + h.default_char);
+  m.breakChar = BYTE(h.first_char + h.break_char);
+  m.pitchAndFamily = h.pitch_and_family;
+  m.aspectX = h.horizontal_resolution;
+  m.aspectY = h.vertical_resolution;
+  return m;
+}
+
+void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Glyph &g) {
+  // A code outside the font's range has index 0, which the driver draws as the default character.
+  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, ch), FT_LOAD_DEFAULT) != 0) return;
+  const FT_GlyphSlot gs = face->glyph;
+  const FT_Bitmap &bm = gs->bitmap;
+  const int w = int(bm.width) * scale, h = int(bm.rows) * scale, emboldened = bold ? 1 : 0;
+  const int shear = italic ? ShearAt(h, 0) : 0;
+  g.advance = int(gs->advance.x >> 6) * scale + emboldened;
+  g.left = gs->bitmap_left * scale;
+  g.top = gs->bitmap_top * scale;
+  g.width = w + emboldened + shear;
+  g.height = h;
+  g.pitch = (g.width + 7) / 8;
+  g.bits.assign(size_t(g.pitch) * size_t(g.height), 0);
+  if (!bm.buffer) return; // a blank glyph
+  for (int y = 0; y < h; ++y) {
+    const unsigned char *row = bm.buffer + ptrdiff_t(y / scale) * bm.pitch;
+    uint8_t *out = g.bits.data() + size_t(y) * size_t(g.pitch);
+    const int shift = italic ? ShearAt(h, y) : 0;
+    for (int x = 0; x < w; ++x) {
+      const int sx = x / scale;
+      const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[sx >> 3] >> (7 - (sx & 7))) & 1 : row[sx] >= 128;
+      if (!on) continue;
+      SetInk(out, x + shift);
+      SetInk(out, x + shift + emboldened); // the overstrike one pixel to the right
+    }
+  }
+}
+
+} // namespace w32::gdi

@@ -1,0 +1,349 @@
+// The classic faces drawn from fonts-wine's bitmap fonts: what a program measures and sees drawn
+// in them, against the font files as fnt_reader.h reads them. Without those files the faces fall
+// back to the outline substitute.
+#include "../controls/template_builder.h"
+#include "canvas.h"
+#include "fnt_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
+const std::string kWineFonts = "/usr/share/wine/fonts";
+
+struct Style {
+  LONG weight = FW_NORMAL;
+  bool italic = false, underline = false, strikeOut = false;
+};
+
+HFONT Make(const char *face, LONG height, Style s = {}) {
+  LOGFONTA lf{};
+  lf.lfHeight = height;
+  lf.lfWeight = s.weight;
+  lf.lfItalic = s.italic;
+  lf.lfUnderline = s.underline;
+  lf.lfStrikeOut = s.strikeOut;
+  lf.lfCharSet = DEFAULT_CHARSET; // as the dialog templates ask
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirectA(&lf);
+}
+
+// A font object for one test, deleted at its end.
+struct FontFor {
+  HFONT h;
+  FontFor(const char *face, LONG height, Style s = {}) : h(Make(face, height, s)) {}
+  explicit FontFor(HFONT stock) : h(stock), stock_(true) {}
+  ~FontFor() {
+    if (!stock_) DeleteObject(h);
+  }
+  FontFor(const FontFor &) = delete;
+  FontFor &operator=(const FontFor &) = delete;
+
+private:
+  bool stock_ = false;
+};
+
+TEXTMETRICA MetricsOf(HFONT font) {
+  Canvas c(4, 4);
+  HGDIOBJ old = SelectObject(c.dc, font);
+  TEXTMETRICA tm{};
+  EXPECT_TRUE(GetTextMetricsA(c.dc, &tm));
+  SelectObject(c.dc, old);
+  return tm;
+}
+
+SIZE ExtentOf(HFONT font, const std::string &text) {
+  Canvas c(4, 4);
+  HGDIOBJ old = SelectObject(c.dc, font);
+  SIZE sz{};
+  GetTextExtentPoint32A(c.dc, text.data(), int(text.size()), &sz);
+  SelectObject(c.dc, old);
+  return sz;
+}
+
+// The text drawn black on white at (2, 2); the picture of the w x h box there.
+std::vector<std::string> Drawn(HFONT font, const std::string &text, int w, int h) {
+  Canvas c(w + 8, h + 8);
+  HGDIOBJ old = SelectObject(c.dc, font);
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextColor(c.dc, kBlack);
+  TextOutA(c.dc, 2, 2, text.data(), int(text.size()));
+  SelectObject(c.dc, old);
+  RECT ink = c.InkBox(kWhite);
+  EXPECT_TRUE(ink.left >= ink.right || (ink.left >= 2 && ink.top >= 2 && ink.right <= 2 + w && ink.bottom <= 2 + h))
+      << "ink outside the box";
+  return c.Picture(RECT{2, 2, 2 + w, 2 + h}, kBlack);
+}
+
+// The glyphs of a string side by side, as the file has them.
+std::vector<std::string> FileGlyphs(const fnt::Font &f, const std::string &text) {
+  std::vector<std::string> rows(size_t(f.pixelHeight));
+  for (unsigned char ch : text)
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] += f.Glyph(ch)[y];
+  return rows;
+}
+
+void ExpectTheFilesMetrics(const TEXTMETRICA &tm, const fnt::Font &f) {
+  EXPECT_EQ(tm.tmHeight, f.pixelHeight);
+  EXPECT_EQ(tm.tmAscent, f.ascent);
+  EXPECT_EQ(tm.tmDescent, f.pixelHeight - f.ascent);
+  EXPECT_EQ(tm.tmInternalLeading, f.internalLeading);
+  EXPECT_EQ(tm.tmExternalLeading, f.externalLeading);
+  EXPECT_EQ(tm.tmAveCharWidth, f.avgWidth);
+  EXPECT_EQ(tm.tmMaxCharWidth, f.maxWidth);
+  EXPECT_EQ(tm.tmWeight, f.weight);
+  EXPECT_EQ(tm.tmOverhang, 0);
+  EXPECT_EQ(tm.tmFirstChar, f.firstChar);
+  EXPECT_EQ(tm.tmLastChar, f.lastChar);
+  EXPECT_EQ(tm.tmDefaultChar, f.firstChar + f.defaultChar);
+  EXPECT_EQ(tm.tmBreakChar, f.firstChar + f.breakChar);
+  EXPECT_EQ(tm.tmPitchAndFamily, f.pitchAndFamily); // neither TMPF_VECTOR nor TMPF_TRUETYPE
+  EXPECT_EQ(tm.tmCharSet, f.charset);
+  EXPECT_EQ(tm.tmDigitizedAspectX, f.horizRes);
+  EXPECT_EQ(tm.tmDigitizedAspectY, f.vertRes);
+}
+
+struct BitmapFonts : ::testing::Test {
+  static void SetUpTestSuite() {
+    sserife = fnt::ReadFon(kWineFonts + "/sserife.fon");
+    vgasys = fnt::ReadFon(kWineFonts + "/vgasys.fon");
+  }
+  void SetUp() override {
+    // Its 8, 10 and 12 point sizes, 13, 16 and 20 pixels high.
+    ASSERT_EQ(sserife.size(), 3u) << kWineFonts << "/sserife.fon: is fonts-wine installed? (scripts/setup)";
+    ASSERT_EQ(sserife[0].face, "MS Sans Serif");
+    ASSERT_EQ(sserife[0].pixelHeight, 13);
+    ASSERT_EQ(sserife[1].pixelHeight, 16);
+    ASSERT_EQ(sserife[2].pixelHeight, 20);
+    ASSERT_EQ(vgasys.size(), 1u) << kWineFonts << "/vgasys.fon";
+    ASSERT_EQ(vgasys[0].face, "System");
+  }
+  static std::vector<fnt::Font> sserife, vgasys;
+};
+std::vector<fnt::Font> BitmapFonts::sserife, BitmapFonts::vgasys;
+
+// Each size asked for exactly, by its character height (negative) and by its cell height.
+TEST_F(BitmapFonts, MetricsAreTheFilesAtEachSize) {
+  for (const fnt::Font &f : sserife)
+    for (LONG height : {LONG(-(f.pixelHeight - f.internalLeading)), LONG(f.pixelHeight)}) {
+      SCOPED_TRACE(height);
+      FontFor font("MS Sans Serif", height);
+      ExpectTheFilesMetrics(MetricsOf(font.h), f);
+    }
+  // The system font is bold of its own: asked for bold it is not emboldened again.
+  FontFor system(HFONT(GetStockObject(SYSTEM_FONT)));
+  ExpectTheFilesMetrics(MetricsOf(system.h), vgasys[0]);
+}
+
+TEST_F(BitmapFonts, EveryCharacterIsDrawnAndMeasuredAsTheFileHasIt) {
+  for (const fnt::Font &f : sserife) {
+    FontFor font("MS Sans Serif", -(f.pixelHeight - f.internalLeading));
+    for (int ch = 0; ch < 256; ++ch) {
+      SCOPED_TRACE(testing::Message() << f.pixelHeight << " pixels, character " << ch);
+      const std::string text(1, char(ch)); // below the font's first character: its default one
+      SIZE sz = ExtentOf(font.h, text);
+      ASSERT_EQ(sz.cx, f.Width(ch));
+      ASSERT_EQ(sz.cy, f.pixelHeight);
+      ASSERT_EQ(Drawn(font.h, text, f.Width(ch) + 2, f.pixelHeight + 2), [&] {
+        std::vector<std::string> rows = FileGlyphs(f, text);
+        for (std::string &r : rows) r += "..";
+        rows.resize(rows.size() + 2, std::string(rows[0].size(), '.'));
+        return rows;
+      }());
+    }
+  }
+  // A string measures the sum of its characters' widths.
+  FontFor eight("MS Sans Serif", -11);
+  const fnt::Font &f = sserife[0];
+  EXPECT_EQ(ExtentOf(eight.h, "Kolvane 42\xB0").cx,
+            f.Width('K') + f.Width('o') + f.Width('l') + f.Width('v') + f.Width('a') + f.Width('n') + f.Width('e') +
+                f.Width(' ') + f.Width('4') + f.Width('2') + f.Width(0xB0));
+}
+
+// The size is the largest, of those the file has and their whole multiples, that does not exceed
+// the request; the smallest when all are larger. Character heights are 11, 13 and 16, cells 13,
+// 16 and 20. Of equal multiples the one scaled fewer times wins (143 is 13 x 11 and 11 x 13).
+TEST_F(BitmapFonts, SizesAreTheLargestWholeMultipleThatFits) {
+  struct Case {
+    LONG height;
+    int size, scale;
+  };
+  const Case cases[] = {
+      {-8, 0, 1},  {-11, 0, 1}, {-12, 0, 1}, {-13, 1, 1}, {-15, 1, 1}, {-16, 2, 1},  {-21, 2, 1},
+      {-22, 0, 2}, {-26, 1, 2}, {-32, 2, 2}, {-33, 0, 3}, {0, 0, 1},   {12, 0, 1},   {13, 0, 1},
+      {15, 0, 1},  {16, 1, 1},  {19, 1, 1},  {20, 2, 1},  {25, 2, 1},  {26, 0, 2},   {32, 1, 2},
+      {39, 0, 3},  {40, 2, 2},  {-143, 1, 11}, {-2048, 2, 128}, {-100000, 2, 128}, {LONG(0x80000000u), 2, 128},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.height);
+    const fnt::Font &f = sserife[size_t(k.size)];
+    FontFor font("MS Sans Serif", k.height);
+    TEXTMETRICA tm = MetricsOf(font.h);
+    EXPECT_EQ(tm.tmHeight, f.pixelHeight * k.scale);
+    EXPECT_EQ(tm.tmAscent, f.ascent * k.scale);
+    EXPECT_EQ(tm.tmInternalLeading, f.internalLeading * k.scale);
+    EXPECT_EQ(tm.tmAveCharWidth, f.avgWidth * k.scale);
+    EXPECT_EQ(ExtentOf(font.h, "Ag").cx, (f.Width('A') + f.Width('g')) * k.scale);
+  }
+  // Scaled, each pixel of the file's glyph is a square of the factor's side.
+  FontFor doubled("MS Sans Serif", -22);
+  std::vector<std::string> twice;
+  for (const std::string &row : FileGlyphs(sserife[0], "Ag")) {
+    std::string wide;
+    for (char px : row) wide += std::string(2, px);
+    twice.push_back(wide);
+    twice.push_back(wide);
+  }
+  EXPECT_EQ(Drawn(doubled.h, "Ag", int(twice[0].size()), int(twice.size())), twice);
+}
+
+// Bold is the glyph overstruck one pixel to the right, each character one pixel wider; italic
+// shears the rows, the top one 2 pixels right of the bottom one in 13 pixels (12 rows of a slant of
+// about 12 degrees); underline and strikeout are lines across the text's extent, the underline on
+// the row below the baseline (row 11) and the strikeout half the ascent above it (row 6).
+TEST_F(BitmapFonts, BoldItalicUnderlineAndStrikeoutAreSynthesised) {
+  const fnt::Font &f = sserife[0];
+  const std::string text = "Hg";
+  const int w = f.Width('H') + f.Width('g'), h = f.pixelHeight;
+  const std::vector<std::string> plain = FileGlyphs(f, text);
+
+  FontFor bold("MS Sans Serif", -11, {FW_BOLD});
+  TEXTMETRICA tm = MetricsOf(bold.h);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_EQ(tm.tmOverhang, 1);
+  EXPECT_EQ(tm.tmAveCharWidth, f.avgWidth + 1);
+  EXPECT_EQ(tm.tmMaxCharWidth, f.maxWidth + 1);
+  EXPECT_EQ(ExtentOf(bold.h, text).cx, w + 2);
+  std::vector<std::string> overstruck(size_t(h), std::string(size_t(w + 2), '.'));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0, pen = 0; x < int(text.size()); pen += f.Width(text[size_t(x)]) + 1, ++x)
+      for (int i = 0; i < f.Width(text[size_t(x)]); ++i)
+        if (f.Glyph(text[size_t(x)])[size_t(y)][size_t(i)] == '#')
+          overstruck[size_t(y)][size_t(pen + i)] = overstruck[size_t(y)][size_t(pen + i + 1)] = '#';
+  EXPECT_EQ(Drawn(bold.h, text, w + 2, h), overstruck);
+
+  FontFor italic("MS Sans Serif", -11, {FW_NORMAL, true});
+  tm = MetricsOf(italic.h);
+  EXPECT_EQ(tm.tmItalic, 1);
+  EXPECT_EQ(tm.tmOverhang, 2);
+  EXPECT_EQ(ExtentOf(italic.h, text).cx, w);
+  const int shift[13] = {2, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+  std::vector<std::string> sheared(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    // Each glyph's row moves on its own; a later glyph's ink wins where they overlap.
+    std::string row(size_t(w + 2), '.');
+    for (int x = 0, pen = 0; x < int(text.size()); pen += f.Width(text[size_t(x)]), ++x)
+      for (int i = 0; i < f.Width(text[size_t(x)]); ++i)
+        if (f.Glyph(text[size_t(x)])[size_t(y)][size_t(i)] == '#') row[size_t(pen + i + shift[y])] = '#';
+    sheared[size_t(y)] = row;
+  }
+  EXPECT_EQ(Drawn(italic.h, text, w + 2, h), sheared);
+
+  for (bool under : {true, false}) {
+    SCOPED_TRACE(under ? "underline" : "strikeout");
+    FontFor lined("MS Sans Serif", -11, {FW_NORMAL, false, under, !under});
+    EXPECT_EQ(ExtentOf(lined.h, text).cx, w);
+    std::vector<std::string> expected = plain;
+    expected[under ? 11 : 6] = std::string(size_t(w), '#');
+    EXPECT_EQ(Drawn(lined.h, text, w, h), expected);
+  }
+}
+
+// "MS Shell Dlg" (and the stock DEFAULT_GUI_FONT in it) is "MS Sans Serif", whatever the case of
+// the name; "System" is the system font's own face.
+TEST_F(BitmapFonts, TheClassicNamesDrawTheirBitmapFaces) {
+  const std::string text = "Kolvane 42\xB0";
+  std::vector<std::string> drawn = FileGlyphs(sserife[0], text);
+  for (std::string &row : drawn) row.resize(80, '.');
+  for (const char *face : {"MS Shell Dlg", "ms sans serif", "MS SANS SERIF"}) {
+    SCOPED_TRACE(face);
+    FontFor font(face, -11);
+    ExpectTheFilesMetrics(MetricsOf(font.h), sserife[0]);
+    EXPECT_EQ(Drawn(font.h, text, 80, 13), drawn);
+  }
+  FontFor gui(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
+  ExpectTheFilesMetrics(MetricsOf(gui.h), sserife[0]);
+  EXPECT_EQ(Drawn(gui.h, text, 80, 13), drawn);
+  FontFor system("System", 16, {FW_BOLD});
+  ExpectTheFilesMetrics(MetricsOf(system.h), vgasys[0]);
+}
+
+// The dialog base units: the 52 letters' extent over 26, halved with rounding, by the font's
+// height; the dialog font's, and the system font's for GetDialogBaseUnits.
+TEST_F(BitmapFonts, DialogBaseUnitsComeFromTheFonts) {
+  auto units = [](const fnt::Font &f) {
+    int letters = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) letters += f.Width(c) + f.Width(c - 'A' + 'a');
+    return std::make_pair((letters / 26 + 1) / 2, f.pixelHeight);
+  };
+  ASSERT_EQ(units(sserife[0]), std::make_pair(6, 13)); // the classic dialog's 6 x 13
+  test::DialogDef def;
+  test::TemplateBytes t(def);
+  HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
+  ASSERT_TRUE(d);
+  RECT r{0, 0, 4, 8};
+  ASSERT_TRUE(MapDialogRect(d, &r));
+  EXPECT_EQ(std::make_pair(int(r.right), int(r.bottom)), units(sserife[0]));
+  DestroyWindow(d);
+  LONG base = GetDialogBaseUnits();
+  EXPECT_EQ(std::make_pair(int(LOWORD(base)), int(HIWORD(base))), units(vgasys[0]));
+}
+
+// KOLVANE_WINE_FONTS names the folder of the bitmap fonts, for one test.
+struct FontFolder {
+  explicit FontFolder(const std::string &dir) {
+    const char *was = std::getenv("KOLVANE_WINE_FONTS");
+    if (was) old_ = was;
+    setenv("KOLVANE_WINE_FONTS", dir.c_str(), 1);
+  }
+  ~FontFolder() {
+    if (old_)
+      setenv("KOLVANE_WINE_FONTS", old_->c_str(), 1);
+    else
+      unsetenv("KOLVANE_WINE_FONTS");
+  }
+  FontFolder(const FontFolder &) = delete;
+  FontFolder &operator=(const FontFolder &) = delete;
+
+private:
+  std::optional<std::string> old_;
+};
+
+// Without fonts-wine's files, or with damaged ones, the classic faces are drawn with the outline
+// substitute, Liberation Sans: at 11 pixels its cell is its OS/2 table's winAscent 1854 and
+// winDescent 434 of 2048 units, each rounded up (10 + 3).
+TEST(BitmapFontsMissing, TheClassicFacesFallBackToTheOutlineSubstitute) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("kolvane-fonts-" + std::to_string(getpid()));
+  fs::create_directories(root / "empty");
+  fs::create_directories(root / "garbage");
+  fs::create_directories(root / "truncated");
+  std::ofstream(root / "garbage" / "sserife.fon") << "MZ this is not a font file at all";
+  {
+    std::ifstream in(kWineFonts + "/sserife.fon", std::ios::binary);
+    std::vector<char> head(3000);
+    in.read(head.data(), std::streamsize(head.size()));
+    std::ofstream(root / "truncated" / "sserife.fon", std::ios::binary).write(head.data(), in.gcount());
+  }
+  for (const fs::path &dir : {root / "missing", root / "empty", root / "garbage", root / "truncated"}) {
+    SCOPED_TRACE(dir.string());
+    FontFolder folder(dir.string());
+    FontFor font("MS Sans Serif", -11);
+    TEXTMETRICA tm = MetricsOf(font.h);
+    EXPECT_TRUE(tm.tmPitchAndFamily & TMPF_TRUETYPE);
+    EXPECT_EQ(tm.tmAscent, 10);
+    EXPECT_EQ(tm.tmDescent, 3);
+    std::vector<std::string> ink = Drawn(font.h, "Hg", 30, 13);
+    EXPECT_NE(std::string(ink[5]).find('#'), std::string::npos); // it draws
+  }
+  fs::remove_all(root);
+}
+
+} // namespace
