@@ -67,7 +67,8 @@ void Paint(HWND hwnd, Button &b) {
   RECT tr{rc.left + shift, rc.top + shift, rc.right + shift, rc.bottom + shift};
   DrawTextA(dc, text.c_str(), int(text.size()), &tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (old) SelectObject(dc, old);
-  if (GetFocus() == hwnd) draw::FocusDots(dc, draw::Inset(rc, 3));
+  // The focus rectangle lies against the inner edge, as the Windows build draws it under Wine.
+  if (GetFocus() == hwnd) draw::FocusDots(dc, draw::Inset(rc, 2));
   EndPaint(hwnd, &ps);
 }
 

@@ -32,16 +32,20 @@ inline void SunkenEdge(HDC dc, const RECT &r) {
   Frame(dc, Inset(r, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
 }
 
-// Dotted focus frame: every other pixel of the rectangle's border.
+// The focus rectangle as the platform's DrawFocusRect draws it: every other pixel of the border,
+// from the top-left corner, inverted (so that drawing it twice takes it away again).
 inline void FocusDots(HDC dc, const RECT &r) {
-  COLORREF c = GetSysColor(COLOR_WINDOWTEXT);
+  auto invert = [dc](int x, int y) {
+    COLORREF c = GetPixel(dc, x, y);
+    if (c != CLR_INVALID) SetPixelV(dc, x, y, ~c & 0xFFFFFF);
+  };
   for (int x = r.left; x < r.right; x += 2) {
-    SetPixelV(dc, x, r.top, c);
-    SetPixelV(dc, x, r.bottom - 1, c);
+    invert(x, r.top);
+    if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
   }
-  for (int y = r.top; y < r.bottom; y += 2) {
-    SetPixelV(dc, r.left, y, c);
-    SetPixelV(dc, r.right - 1, y, c);
+  for (int y = r.top + 2; y < r.bottom - 1; y += 2) {
+    invert(r.left, y);
+    if (r.right - 1 > r.left) invert(r.right - 1, y);
   }
 }
 

@@ -166,12 +166,14 @@ TEST_F(Controls, ButtonLookByState) {
     EXPECT_EQ(SendMessageA(b, BM_GETSTATE, 0, 0) & BST_PUSHED, c.pressed ? BST_PUSHED : 0);
     DestroyWindow(b);
   }
-  // The focus shows as a dotted frame inside the edge.
+  // The focus shows as a dotted frame against the inner edge, each dot the face inverted.
   HWND b = Child("Button", BS_PUSHBUTTON, "", {10, 10, 90, 33});
-  EXPECT_EQ(PixelOf(b, 3, 3), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOf(b, 2, 2), GetSysColor(COLOR_BTNFACE));
   SetFocus(b);
-  EXPECT_EQ(PixelOf(b, 3, 3), GetSysColor(COLOR_WINDOWTEXT));
-  EXPECT_EQ(PixelOf(b, 4, 3), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOf(b, 2, 2), ~GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
+  EXPECT_EQ(PixelOf(b, 3, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOf(b, 2, 4), ~GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
+  EXPECT_EQ(PixelOf(b, 3, 3), GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(SendMessageA(b, BM_GETSTATE, 0, 0) & BST_FOCUS, BST_FOCUS);
 }
 

@@ -388,9 +388,11 @@ TEST_F(Trackbar, PaintsTheThumbAtThePosition) {
     EXPECT_EQ(left, centre - 5);
     EXPECT_EQ(right, centre + 5);
   }
-  EXPECT_NE(pixel(0, 0), GetSysColor(COLOR_WINDOWTEXT));
+  // The focus rectangle inverts every other pixel of its border.
+  const COLORREF corner = pixel(0, 0), next = pixel(1, 0);
   SetFocus(tb);
-  EXPECT_EQ(pixel(0, 0), GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(pixel(0, 0), ~corner & 0xFFFFFF);
+  EXPECT_EQ(pixel(1, 0), next);
 }
 
 // It draws no text and keeps no font: WM_GETFONT answers NULL, also after a dialog's WM_SETFONT.
