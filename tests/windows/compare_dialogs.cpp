@@ -1,16 +1,18 @@
-// kolvane-compare-dials STATES RESULTS: compares the demo's two dials, pixel for pixel, as the
-// stand-in and the Windows build under Wine show them in each state of the states file.
+// kolvane-compare-dialogs STATES RESULTS: compares the whole client area of the demo's dialogs,
+// pixel for pixel, as the stand-in and the Windows build under Wine show them in each state of the
+// states file (the main dialog, or the about box over it).
 // Reads from RESULTS (scripts/test-windows writes them):
-//   stand-in/layout.txt, wine/layout.txt   kolvane-dial-layout on each side
-//   stand-in/dials/STATE.png               the stand-in's main dialog, frame included
-//   wine/dials/STATE.png, STATE.txt        Wine's screen, and where kolvane-drive-dials found
-//                                          the dialog and its dials on it
-// First refuses to compare when the two sides lay the dialog out differently (base units, client
-// area, dial rectangles) or Wine's running dialog differs from its layout. Then compares each
-// dial's rectangle exactly, except for its label's own box: centred on the dial centre and as
-// large as the label's text extent (the union of the two sides' extents, as their fonts are
-// rasterised differently). For a dial that differs it writes RESULTS/dials/STATE-ID-stand-in.png,
-// -wine.png and -diff.png (differing pixels red, the label's box blue, the rest faded).
+//   stand-in/layout.txt, wine/layout.txt   kolvane-dialog-layout on each side
+//   stand-in/dialogs/STATE.png             the stand-in's dialog, frame included
+//   wine/dialogs/STATE.png, STATE.txt      Wine's screen, and where kolvane-drive-dialogs found
+//                                          the dialog (and the main dialog's dials) on it
+// First refuses to compare when the two sides lay the dialogs out differently (base units, fonts,
+// client areas, dial rectangles) or Wine's running dialog differs from its layout. Then compares
+// every pixel of the client area, except the tuner's label: the one text drawn in an outline face
+// (Comic Neue), which Wine smooths and the stand-in does not. Its box is masked: centred on the
+// tuner's centre and as large as the label's text extent on either side. For a state that differs
+// it writes RESULTS/dialogs/STATE-stand-in.png, -wine.png and -diff.png (differing pixels red, the
+// masked box blue, the rest faded).
 // Exits 1 when anything differs or cannot be compared, 2 on bad arguments or unreadable input.
 #include <png.h>
 
@@ -24,9 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "dial_states.h"
+#include "dialog_states.h"
 
 namespace {
+
+using dialogstates::Window;
 
 struct Rect
 {
@@ -36,6 +40,7 @@ struct Rect
 		return left == o.left && top == o.top && width == o.width && height == o.height;
 	}
 	bool operator!=(const Rect& o) const { return !(*this == o); }
+	bool Contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
 };
 
 std::string Str(const Rect& r)
@@ -97,16 +102,33 @@ bool Inside(const Image& img, const Rect& r)
 		   r.top + r.height <= img.height;
 }
 
-// What kolvane-dial-layout printed, and kolvane-drive-dials' "client" and "dial" lines.
+// A dialog's frame: its client area's size, its window's size and the client area's top-left in it.
+struct Frame
+{
+	int clientW = 0, clientH = 0;
+	int windowW = 0, windowH = 0;
+	int originX = 0, originY = 0;
+};
+
+// What kolvane-dialog-layout printed, and kolvane-drive-dialogs' "client" and "dial" lines.
 struct Layout
 {
 	int unitX = 0, unitY = 0;
-	Rect client;       // the layout's size only; the driver's also the screen position
-	int windowW = 0, windowH = 0;
-	int originX = 0, originY = 0; // the client area's top-left in the window
+	std::map<std::string, std::string> fonts; // what -> its metrics, as printed
+	std::map<Window, Frame> frames;
+	Rect client; // the driver's: the dialog's client area on the screen
 	std::map<int, Rect> dials;
 	std::map<std::pair<std::string, int>, std::pair<int, int>> labels; // (state, id) -> extent
 };
+
+bool WindowOf(const std::string& word, Window& w)
+{
+	if (word == "main")
+		return w = Window::Main, true;
+	if (word == "about")
+		return w = Window::About, true;
+	return false;
+}
 
 std::optional<Layout> LoadLayout(const std::string& path, std::string& error)
 {
@@ -118,22 +140,45 @@ std::optional<Layout> LoadLayout(const std::string& path, std::string& error)
 	for (std::string line; std::getline(in, line);)
 	{
 		++lineNo;
+		if (!line.empty() && line.back() == '\r') // Wine's side writes Windows line breaks
+			line.pop_back();
 		std::istringstream w(line);
-		std::string what;
+		std::string what, which;
+		Window window = Window::Main;
 		if (!(w >> what))
 			continue;
 		bool ok = true;
 		if (what == "base-units")
 			ok = bool(w >> l.unitX >> l.unitY);
+		else if (what == "font")
+		{
+			std::string rest;
+			ok = bool(w >> which) && bool(std::getline(w, rest));
+			l.fonts[which] = rest;
+		}
 		else if (what == "client")
 		{
-			// The layout gives a size, the driver a screen rectangle.
-			int a, b, c, d;
-			if ((ok = bool(w >> a >> b)))
-				l.client = (w >> c >> d) ? Rect{a, b, c, d} : Rect{0, 0, a, b};
+			// The layout names the window and gives a size, the driver a screen rectangle.
+			if ((ok = bool(w >> which)) && WindowOf(which, window))
+			{
+				Frame& f = l.frames[window];
+				ok = bool(w >> f.clientW >> f.clientH);
+			}
+			else if (ok)
+			{
+				std::istringstream again(line.substr(line.find("client") + 6));
+				ok = bool(again >> l.client.left >> l.client.top >> l.client.width >> l.client.height);
+			}
 		}
 		else if (what == "window")
-			ok = bool(w >> l.windowW >> l.windowH >> l.originX >> l.originY);
+		{
+			ok = bool(w >> which) && WindowOf(which, window);
+			if (ok)
+			{
+				Frame& f = l.frames[window];
+				ok = bool(w >> f.windowW >> f.windowH >> f.originX >> f.originY);
+			}
+		}
 		else if (what == "dial")
 		{
 			int id;
@@ -166,8 +211,24 @@ std::vector<std::string> LayoutDifferences(const Layout& a, const Layout& b, con
 	};
 	note("dialog base units", std::to_string(a.unitX) + " x " + std::to_string(a.unitY),
 		std::to_string(b.unitX) + " x " + std::to_string(b.unitY));
-	note("client area", std::to_string(a.client.width) + " x " + std::to_string(a.client.height),
-		std::to_string(b.client.width) + " x " + std::to_string(b.client.height));
+	for (const char* font : {"dialog", "label"})
+	{
+		auto fa = a.fonts.find(font), fb = b.fonts.find(font);
+		note(std::string(font) + " font (height, ascent, average and maximum width, weight, pitch and family)",
+			fa == a.fonts.end() ? "missing" : fa->second, fb == b.fonts.end() ? "missing" : fb->second);
+	}
+	for (Window w : {Window::Main, Window::About})
+	{
+		auto fa = a.frames.find(w), fb = b.frames.find(w);
+		if (fa == a.frames.end() || fb == b.frames.end())
+		{
+			out.push_back(std::string(dialogstates::WindowName(w)) + ": missing from a layout");
+			continue;
+		}
+		note(std::string(dialogstates::WindowName(w)) + "'s client area",
+			std::to_string(fa->second.clientW) + " x " + std::to_string(fa->second.clientH),
+			std::to_string(fb->second.clientW) + " x " + std::to_string(fb->second.clientH));
+	}
 	for (int id : {IDC_ANGLE_DIAL, IDC_TUNER_DIAL})
 	{
 		auto ra = a.dials.find(id), rb = b.dials.find(id);
@@ -179,23 +240,12 @@ std::vector<std::string> LayoutDifferences(const Layout& a, const Layout& b, con
 	return out;
 }
 
-struct Side
-{
-	const char* name;
-	Layout layout;
-};
-
 // The label's own box in a dial of the given size: the text's top-left corner is the dial centre
 // less half the extent, each half truncated.
-Rect LabelBox(int width, int height, std::pair<int, int> extent)
+Rect LabelBox(const Rect& dial, std::pair<int, int> extent)
 {
-	const int side = std::min(width, height), cx = side / 2, cy = side / 2;
-	return {cx - extent.first / 2, cy - extent.second / 2, extent.first, extent.second};
-}
-
-bool InBox(const Rect& r, int x, int y)
-{
-	return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
+	const int side = std::min(dial.width, dial.height), cx = side / 2, cy = side / 2;
+	return {dial.left + cx - extent.first / 2, dial.top + cy - extent.second / 2, extent.first, extent.second};
 }
 
 struct Counts
@@ -203,8 +253,8 @@ struct Counts
 	long pixels = 0, masked = 0, differ = 0;
 };
 
-// Compares one dial; writes the pictures when it differs.
-Counts CompareDial(const Image& a, const Image& b, const Rect& maskA, const Rect& maskB, const std::string& stem)
+// Compares one client area; writes the pictures when it differs.
+Counts CompareClient(const Image& a, const Image& b, const std::vector<Rect>& masks, const std::string& stem)
 {
 	Counts c;
 	Image diff = a;
@@ -214,7 +264,7 @@ Counts CompareDial(const Image& a, const Image& b, const Rect& maskA, const Rect
 			++c.pixels;
 			const unsigned char *pa = a.At(x, y), *pb = b.At(x, y);
 			unsigned char* pd = diff.At(x, y);
-			if (InBox(maskA, x, y) || InBox(maskB, x, y))
+			if (std::any_of(masks.begin(), masks.end(), [&](const Rect& m) { return m.Contains(x, y); }))
 			{
 				++c.masked;
 				pd[0] = pd[0] / 4 + 150, pd[1] = pd[1] / 4 + 170, pd[2] = 255;
@@ -239,82 +289,91 @@ Counts CompareDial(const Image& a, const Image& b, const Rect& maskA, const Rect
 	return c;
 }
 
-const char* DialName(int id)
-{
-	return id == IDC_ANGLE_DIAL ? "angle dial" : "tuner";
-}
-
 struct Totals
 {
 	long compared = 0, differing = 0;
 };
 
-// One state: both dials of the two sides' pictures. False when anything differs or is missing.
-bool CompareState(const dialstates::State& s, const Layout& standIn, const Layout& wine, const std::string& results,
+// The boxes left out of a state's comparison, in client coordinates: in the main dialog the
+// tuner's label as either side measures it.
+std::optional<std::vector<Rect>> MasksOf(const dialogstates::State& s, const Layout& standIn, const Layout& wine)
+{
+	std::vector<Rect> masks;
+	if (s.window != Window::Main)
+		return masks;
+	auto a = standIn.labels.find({s.name, IDC_TUNER_DIAL}), b = wine.labels.find({s.name, IDC_TUNER_DIAL});
+	if (a == standIn.labels.end() || b == wine.labels.end())
+		return std::nullopt;
+	const Rect& tuner = standIn.dials.at(IDC_TUNER_DIAL);
+	masks.push_back(LabelBox(tuner, a->second));
+	masks.push_back(LabelBox(tuner, b->second));
+	return masks;
+}
+
+// One state: the client area of its dialog on both sides. False when anything differs or is
+// missing.
+bool CompareState(const dialogstates::State& s, const Layout& standIn, const Layout& wine, const std::string& results,
 	Totals& totals)
 {
 	std::string error;
-	const std::string standInShot = results + "/stand-in/dials/" + s.name + ".png";
-	const std::string wineShot = results + "/wine/dials/" + s.name + ".png";
-	auto live = LoadLayout(results + "/wine/dials/" + s.name + ".txt", error);
+	const char* what = dialogstates::WindowName(s.window);
+	const std::string standInShot = results + "/stand-in/dialogs/" + s.name + ".png";
+	const std::string wineShot = results + "/wine/dialogs/" + s.name + ".png";
+	auto live = LoadLayout(results + "/wine/dialogs/" + s.name + ".txt", error);
 	auto a = LoadPng(standInShot), b = LoadPng(wineShot);
 	if (!live || !a || !b)
 	{
-		std::printf("compare-dials: %s: cannot read %s\n", s.name.c_str(),
+		std::printf("compare-dialogs: %s: cannot read %s\n", s.name.c_str(),
 			!live ? error.c_str() : (!a ? standInShot : wineShot).c_str());
 		return false;
 	}
-	if (a->width != standIn.windowW || a->height != standIn.windowH)
+	const Frame& frame = standIn.frames.at(s.window);
+	if (a->width != frame.windowW || a->height != frame.windowH)
 	{
-		std::printf("compare-dials: %s: the stand-in's picture is %d x %d, its dialog %d x %d\n", s.name.c_str(),
-			a->width, a->height, standIn.windowW, standIn.windowH);
+		std::printf("compare-dialogs: %s: the stand-in's picture is %d x %d, its %s %d x %d\n", s.name.c_str(),
+			a->width, a->height, what, frame.windowW, frame.windowH);
 		return false;
 	}
-	bool same = true;
-	for (const dialstates::DialShows& d : s.dials)
+	const Frame& wineFrame = wine.frames.at(s.window);
+	if (live->client.width != wineFrame.clientW || live->client.height != wineFrame.clientH)
 	{
-		const Rect& r = standIn.dials.at(d.id);
-		const Rect screen = live->dials.count(d.id) ? live->dials.at(d.id) : Rect{};
-		Rect relative = {screen.left - live->client.left, screen.top - live->client.top, screen.width, screen.height};
-		if (live->client.width != wine.client.width || live->client.height != wine.client.height || relative != r)
-		{
-			std::printf("compare-dials: %s: Wine's running dialog has the %s %s in a client area of %d x %d; "
-						"its layout says %s in %d x %d\n",
-				s.name.c_str(), DialName(d.id), Str(relative).c_str(), live->client.width, live->client.height,
-				Str(r).c_str(), wine.client.width, wine.client.height);
-			same = false;
-			continue;
-		}
-		const Rect inA = {standIn.originX + r.left, standIn.originY + r.top, r.width, r.height};
-		if (!Inside(*a, inA) || !Inside(*b, screen))
-		{
-			std::printf("compare-dials: %s: the %s is not inside the pictures\n", s.name.c_str(), DialName(d.id));
-			same = false;
-			continue;
-		}
-		auto extentA = standIn.labels.find({s.name, d.id}), extentB = wine.labels.find({s.name, d.id});
-		if (extentA == standIn.labels.end() || extentB == wine.labels.end())
-		{
-			std::printf("compare-dials: %s: a layout has no label extent for the %s\n", s.name.c_str(), DialName(d.id));
-			same = false;
-			continue;
-		}
-		const Rect maskA = LabelBox(r.width, r.height, extentA->second);
-		const Rect maskB = LabelBox(r.width, r.height, extentB->second);
-		Counts c = CompareDial(Crop(*a, inA), Crop(*b, screen), maskA, maskB,
-			results + "/dials/" + s.name + "-" + std::to_string(d.id));
-		std::printf("%-9s %-10s %3d x %-3d %6ld pixels, %5ld under the label, %6ld compared, %ld differ\n",
-			s.name.c_str(), DialName(d.id), r.width, r.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
-		totals.compared += c.pixels - c.masked;
-		totals.differing += c.differ;
-		if (c.differ)
-		{
-			std::printf("          pictures: %s/dials/%s-%d-{stand-in,wine,diff}.png\n", results.c_str(),
-				s.name.c_str(), d.id);
-			same = false;
-		}
+		std::printf("compare-dialogs: %s: Wine's running %s has a client area of %d x %d; its layout says %d x %d\n",
+			s.name.c_str(), what, live->client.width, live->client.height, wineFrame.clientW, wineFrame.clientH);
+		return false;
 	}
-	return same;
+	if (s.window == Window::Main)
+		for (int id : {IDC_ANGLE_DIAL, IDC_TUNER_DIAL})
+		{
+			const Rect screen = live->dials.count(id) ? live->dials.at(id) : Rect{};
+			const Rect relative = {screen.left - live->client.left, screen.top - live->client.top, screen.width,
+				screen.height};
+			if (relative != standIn.dials.at(id))
+			{
+				std::printf("compare-dialogs: %s: Wine's running dialog has dial %d %s; the layout says %s\n",
+					s.name.c_str(), id, Str(relative).c_str(), Str(standIn.dials.at(id)).c_str());
+				return false;
+			}
+		}
+	const Rect inA = {frame.originX, frame.originY, frame.clientW, frame.clientH};
+	if (!Inside(*a, inA) || !Inside(*b, live->client))
+	{
+		std::printf("compare-dialogs: %s: the %s's client area is not inside the pictures\n", s.name.c_str(), what);
+		return false;
+	}
+	auto masks = MasksOf(s, standIn, wine);
+	if (!masks)
+	{
+		std::printf("compare-dialogs: %s: a layout has no label extent for the tuner\n", s.name.c_str());
+		return false;
+	}
+	Counts c = CompareClient(Crop(*a, inA), Crop(*b, live->client), *masks, results + "/dialogs/" + s.name);
+	std::printf("%-13s %-11s %3d x %-3d %6ld pixels, %4ld masked, %6ld compared, %ld differ\n", s.name.c_str(), what,
+		inA.width, inA.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
+	totals.compared += c.pixels - c.masked;
+	totals.differing += c.differ;
+	if (c.differ)
+		std::printf("              pictures: %s/dialogs/%s-{stand-in,wine,diff}.png\n", results.c_str(), s.name.c_str());
+	return c.differ == 0;
 }
 
 } // namespace
@@ -323,11 +382,11 @@ int main(int argc, char** argv)
 {
 	if (argc != 3)
 	{
-		std::fprintf(stderr, "usage: kolvane-compare-dials STATES RESULTS\n");
+		std::fprintf(stderr, "usage: kolvane-compare-dialogs STATES RESULTS\n");
 		return 2;
 	}
 	const std::string results = argv[2];
-	auto states = dialstates::LoadOrSay(argv[1], "compare-dials");
+	auto states = dialogstates::LoadOrSay(argv[1], "compare-dialogs");
 	if (!states)
 		return 2;
 	std::string error;
@@ -335,23 +394,23 @@ int main(int argc, char** argv)
 	auto wine = standIn ? LoadLayout(results + "/wine/layout.txt", error) : std::nullopt;
 	if (!wine)
 	{
-		std::fprintf(stderr, "compare-dials: %s\n", error.c_str());
+		std::fprintf(stderr, "compare-dialogs: %s\n", error.c_str());
 		return 2;
 	}
 	std::vector<std::string> differ = LayoutDifferences(*standIn, *wine, "stand-in", "Wine");
 	if (!differ.empty())
 	{
 		for (const std::string& d : differ)
-			std::printf("compare-dials: %s\n", d.c_str());
-		std::printf("compare-dials: the two sides lay out the main dialog differently; not comparing pixels\n");
+			std::printf("compare-dialogs: %s\n", d.c_str());
+		std::printf("compare-dialogs: the two sides lay out the dialogs differently; not comparing pixels\n");
 		return 1;
 	}
 
 	Totals totals;
 	bool same = true;
-	for (const dialstates::State& s : *states)
+	for (const dialogstates::State& s : *states)
 		same = CompareState(s, *standIn, *wine, results, totals) && same;
-	std::printf("dials: %zu states, %ld pixels compared, %ld differ: %s\n", states->size(), totals.compared,
+	std::printf("dialogs: %zu states, %ld pixels compared, %ld differ: %s\n", states->size(), totals.compared,
 		totals.differing, same ? "identical" : "they differ");
 	return same ? 0 : 1;
 }

@@ -1,7 +1,8 @@
-// The states of the main dialog's dials that the Windows step compares between the stand-in and
-// Wine, read from a states file (data/dial_states.txt). Each state is the input that leads to it
-// from the state before, in the host's script commands, and what the dials must show then.
-// Shared by the layout probe, the Wine driver and the comparison.
+// The states of the demo's dialogs that the Windows step compares between the stand-in and Wine,
+// read from a states file (data/dialog_states.txt). Each state is the input that leads to it from
+// the state before, in the host's script commands, and what the dialog must show then: the main
+// dialog's dials, or the about box; the focus and the capture. Shared by the layout probe, the
+// Wine driver and the comparison.
 #pragma once
 
 #include <cstdio>
@@ -14,7 +15,7 @@
 
 #include "resource.h"
 
-namespace dialstates {
+namespace dialogstates {
 
 struct DialShows
 {
@@ -23,14 +24,26 @@ struct DialShows
 	std::string label; // the label text, in the program's code page (Windows-1252)
 };
 
+enum class Window
+{
+	Main,  // the main dialog
+	About, // the about box over it
+};
+
 struct State
 {
 	std::string name;
+	Window window = Window::Main;
 	std::vector<std::string> input; // host script commands, as written
-	DialShows dials[2];             // the angle dial, then the tuner
+	DialShows dials[2];             // the main dialog's: the angle dial, then the tuner
 	int focus = 0;                  // the control with the keyboard focus, 0 for none
 	int capture = 0;                // the control holding the mouse capture, 0 for none
 };
+
+inline const char* WindowName(Window w)
+{
+	return w == Window::Main ? "main dialog" : "about box";
+}
 
 namespace detail {
 
@@ -97,6 +110,10 @@ inline bool Control(const std::string& word, int& out)
 		return out = IDC_ANGLE_DIAL, true;
 	if (word == "tuner")
 		return out = IDC_TUNER_DIAL, true;
+	if (word == "ok")
+		return out = 1, true; // IDOK
+	if (word == "link")
+		return out = IDC_WEB_LINK, true;
 	if (word == "none")
 		return out = 0, true;
 	return false;
@@ -104,7 +121,7 @@ inline bool Control(const std::string& word, int& out)
 
 inline bool IsInput(const std::string& command)
 {
-	static const char* const kCommands[] = {"move", "down", "up", "click", "key", "keydown", "keyup"};
+	static const char* const kCommands[] = {"move", "down", "up", "click", "key", "keydown", "keyup", "syscommand"};
 	for (const char* c : kCommands)
 		if (command == c)
 			return true;
@@ -128,7 +145,19 @@ inline bool ParseState(const std::vector<std::string>& w, State& s, std::string&
 			return error = "a label must be Latin-1 text", false;
 	}
 	if (!Control(w[9], s.focus) || !Control(w[11], s.capture))
-		return error = "focus and capture are angle, tuner or none", false;
+		return error = "focus and capture are angle, tuner, ok, link or none", false;
+	return true;
+}
+
+// about NAME focus WHO capture WHO
+inline bool ParseAbout(const std::vector<std::string>& w, State& s, std::string& error)
+{
+	if (w.size() != 6 || w[2] != "focus" || w[4] != "capture")
+		return error = "expected 'about NAME focus WHO capture WHO'", false;
+	s.name = w[1];
+	s.window = Window::About;
+	if (!Control(w[3], s.focus) || !Control(w[5], s.capture))
+		return error = "focus and capture are angle, tuner, ok, link or none", false;
 	return true;
 }
 
@@ -163,10 +192,10 @@ inline std::optional<std::vector<State>> Load(const std::string& path, std::stri
 			pending.push_back(line.substr(line.find_first_not_of(" \t")));
 			continue;
 		}
-		if (words[0] != "state")
+		if (words[0] != "state" && words[0] != "about")
 			return fail("unknown command '" + words[0] + "'");
 		State s;
-		if (!detail::ParseState(words, s, why))
+		if (!(words[0] == "state" ? detail::ParseState(words, s, why) : detail::ParseAbout(words, s, why)))
 			return fail(why);
 		for (const State& other : states)
 			if (other.name == s.name)
@@ -192,4 +221,4 @@ inline std::optional<std::vector<State>> LoadOrSay(const char* path, const char*
 	return states;
 }
 
-} // namespace dialstates
+} // namespace dialogstates

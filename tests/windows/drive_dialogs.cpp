@@ -1,9 +1,11 @@
-// kolvane-drive-dials STATES NAME: run beside KolvaneCtrlDemo.exe under Wine (or on Windows).
+// kolvane-drive-dialogs STATES NAME: run beside KolvaneCtrlDemo.exe under Wine (or on Windows).
 // Gives the running demo the input of state NAME (the host script commands that lead to it from
-// the state before) as real input through SendInput, at client coordinates of the named controls,
-// as the stand-in's host does with the same script; then waits until the program shows the state
-// (the dials' positions, the focus and the capture as the states file says), has painted, and is
-// idle again, and prints where the main dialog and its dials are on the screen:
+// the state before) as real input through SendInput, at client coordinates of the named controls
+// of the active dialog (the about box while it is open, else the main dialog), as the stand-in's
+// host does with the same script; a system command is posted to the active dialog, as the host
+// posts it. Then waits until the program shows the state (the dials' positions in the main dialog,
+// the focus and the capture as the states file says), has painted, and is idle again, and prints
+// where the state's dialog (and the main dialog's dials) are on the screen:
 //   client LEFT TOP W H
 //   dial ID LEFT TOP W H
 // Exits 1 when the state is not reached within 10 seconds, 2 on bad arguments.
@@ -16,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "dial_states.h"
+#include "dialog_states.h"
 
 namespace {
 
@@ -85,12 +87,52 @@ bool Button(DWORD flag)
 	return ::SendInput(1, &in, sizeof in) == 1;
 }
 
+// The about box is the demo's other dialog: a visible top-level window owned by the main one.
+struct Search
+{
+	HWND owner;
+	HWND found;
+};
+
+BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
+{
+	Search* s = reinterpret_cast<Search*>(lParam);
+	if (::GetWindow(hWnd, GW_OWNER) == s->owner && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, IDC_WEB_LINK))
+	{
+		s->found = hWnd;
+		return FALSE;
+	}
+	return TRUE;
+}
+
+HWND AboutBox(HWND main)
+{
+	Search s{main, NULL};
+	::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s));
+	return s.found;
+}
+
+// The window the host's script commands address: the about box while it is open.
+HWND Active(HWND main)
+{
+	HWND about = AboutBox(main);
+	return about ? about : main;
+}
+
 // One host script command; false with a reason when it cannot be given.
 bool Give(HWND main, const std::string& line, std::string& why)
 {
 	std::istringstream words(line);
 	std::string command;
 	words >> command;
+	if (command == "syscommand")
+	{
+		unsigned long code = 0;
+		if (!(words >> code))
+			return why = "expected 'syscommand N'", false;
+		::PostMessageA(Active(main), WM_SYSCOMMAND, code, 0);
+		return true;
+	}
 	if (command == "key" || command == "keydown" || command == "keyup")
 	{
 		std::string name;
@@ -103,7 +145,8 @@ bool Give(HWND main, const std::string& line, std::string& why)
 	POINT pt = {0, 0};
 	if (!(words >> id >> pt.x >> pt.y))
 		return why = "expected '" + command + " ID X Y'", false;
-	HWND target = id == 0 ? main : ::GetDlgItem(main, id);
+	HWND window = Active(main);
+	HWND target = id == 0 ? window : ::GetDlgItem(window, id);
 	if (!target)
 		return why = "no control " + std::to_string(id), false;
 	::ClientToScreen(target, &pt);
@@ -125,41 +168,45 @@ struct Seen
 	int focus = -1, capture = -1;
 };
 
-int ControlId(HWND main, HWND hWnd)
+int ControlId(HWND dialog, HWND hWnd)
 {
-	return hWnd == NULL ? 0 : ::GetParent(hWnd) == main ? ::GetDlgCtrlID(hWnd) : -1;
+	return hWnd == NULL ? 0 : ::GetParent(hWnd) == dialog ? ::GetDlgCtrlID(hWnd) : -1;
 }
 
-Seen Look(HWND main)
+// What the state's dialog shows; the positions only in the main dialog.
+Seen Look(HWND main, HWND dialog)
 {
 	Seen seen;
-	const int ids[2] = {IDC_ANGLE_DIAL, IDC_TUNER_DIAL};
-	for (int d = 0; d < 2; ++d)
+	if (dialog == main)
 	{
-		DWORD_PTR pos = 0;
-		::SendMessageTimeoutA(::GetDlgItem(main, ids[d]), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 1000, &pos);
-		seen.pos[d] = static_cast<int>(static_cast<LONG_PTR>(pos));
+		const int ids[2] = {IDC_ANGLE_DIAL, IDC_TUNER_DIAL};
+		for (int d = 0; d < 2; ++d)
+		{
+			DWORD_PTR pos = 0;
+			::SendMessageTimeoutA(::GetDlgItem(main, ids[d]), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 1000, &pos);
+			seen.pos[d] = static_cast<int>(static_cast<LONG_PTR>(pos));
+		}
 	}
 	GUITHREADINFO gui = {};
 	gui.cbSize = sizeof gui;
 	if (::GetGUIThreadInfo(::GetWindowThreadProcessId(main, NULL), &gui))
-		seen.focus = ControlId(main, gui.hwndFocus), seen.capture = ControlId(main, gui.hwndCapture);
+		seen.focus = ControlId(dialog, gui.hwndFocus), seen.capture = ControlId(dialog, gui.hwndCapture);
 	return seen;
 }
 
-bool Shows(const Seen& seen, const dialstates::State& s)
+bool Shows(const Seen& seen, const dialogstates::State& s)
 {
-	return seen.pos[0] == s.dials[0].pos && seen.pos[1] == s.dials[1].pos && seen.focus == s.focus &&
-		   seen.capture == s.capture;
+	const bool positions = s.window != dialogstates::Window::Main ||
+						   (seen.pos[0] == s.dials[0].pos && seen.pos[1] == s.dials[1].pos);
+	return positions && seen.focus == s.focus && seen.capture == s.capture;
 }
 
-bool Painted(HWND main)
+bool Painted(HWND dialog)
 {
-	const int ids[2] = {IDC_ANGLE_DIAL, IDC_TUNER_DIAL};
-	for (int id : ids)
-		if (::GetUpdateRect(::GetDlgItem(main, id), NULL, FALSE))
+	for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+		if (::GetUpdateRect(child, NULL, FALSE))
 			return false;
-	return !::GetUpdateRect(main, NULL, FALSE);
+	return !::GetUpdateRect(dialog, NULL, FALSE);
 }
 
 void PrintRect(const char* what, HWND hWnd, bool client)
@@ -181,19 +228,19 @@ int main(int argc, char** argv)
 {
 	if (argc != 3)
 	{
-		std::fprintf(stderr, "usage: kolvane-drive-dials STATES NAME\n");
+		std::fprintf(stderr, "usage: kolvane-drive-dialogs STATES NAME\n");
 		return 2;
 	}
-	auto states = dialstates::LoadOrSay(argv[1], "drive-dials");
+	auto states = dialogstates::LoadOrSay(argv[1], "drive-dialogs");
 	if (!states)
 		return 2;
-	const dialstates::State* state = nullptr;
-	for (const dialstates::State& s : *states)
+	const dialogstates::State* state = nullptr;
+	for (const dialogstates::State& s : *states)
 		if (s.name == argv[2])
 			state = &s;
 	if (!state)
 	{
-		std::fprintf(stderr, "drive-dials: no state '%s' in %s\n", argv[2], argv[1]);
+		std::fprintf(stderr, "drive-dialogs: no state '%s' in %s\n", argv[2], argv[1]);
 		return 2;
 	}
 
@@ -202,42 +249,48 @@ int main(int argc, char** argv)
 		::Sleep(100);
 	if (!main)
 	{
-		std::fprintf(stderr, "drive-dials: no main dialog\n");
+		std::fprintf(stderr, "drive-dialogs: no main dialog\n");
 		return 1;
 	}
 	// Keys go to the foreground window's focus, as on the stand-in to the active window's.
-	if (::GetForegroundWindow() != main)
-		::SetForegroundWindow(main);
+	if (::GetForegroundWindow() != Active(main))
+		::SetForegroundWindow(Active(main));
 	for (const std::string& line : state->input)
 	{
 		std::string why;
 		if (!Give(main, line, why))
 		{
-			std::fprintf(stderr, "drive-dials: %s: '%s': %s\n", state->name.c_str(), line.c_str(), why.c_str());
+			std::fprintf(stderr, "drive-dialogs: %s: '%s': %s\n", state->name.c_str(), line.c_str(), why.c_str());
 			return 1;
 		}
 	}
+	// The about box appears a moment after the system command that opens it.
+	const bool about = state->window == dialogstates::Window::About;
+	auto dialog = [&] { return about ? AboutBox(main) : main; };
 	Seen seen;
 	bool reached = false;
-	for (int i = 0; i < 500 && !(reached = Shows(seen = Look(main), *state) && Painted(main)); ++i)
+	for (int i = 0; i < 500 && !(reached = dialog() && Shows(seen = Look(main, dialog()), *state) && Painted(dialog()));
+		 ++i)
 		::Sleep(20);
 	if (!reached)
 	{
 		std::fprintf(stderr,
-			"drive-dials: state '%s' not reached: angle %d (expected %d), tuner %d (expected %d), focus %d "
+			"drive-dialogs: state '%s' not reached: %s%s, angle %d (expected %d), tuner %d (expected %d), focus %d "
 			"(expected %d), capture %d (expected %d)%s\n",
-			state->name.c_str(), seen.pos[0], state->dials[0].pos, seen.pos[1], state->dials[1].pos, seen.focus,
-			state->focus, seen.capture, state->capture, Painted(main) ? "" : ", not painted");
+			state->name.c_str(), dialogstates::WindowName(state->window), dialog() ? "" : " missing", seen.pos[0],
+			state->dials[0].pos, seen.pos[1], state->dials[1].pos, seen.focus, state->focus, seen.capture,
+			state->capture, dialog() && Painted(dialog()) ? "" : ", not painted");
 		return 1;
 	}
 	// Once the program takes a sent message it has finished the input before; then Wine copies
 	// the painted window to the X server.
 	DWORD_PTR ignored;
-	::SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+	::SendMessageTimeoutA(dialog(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
 	::Sleep(300);
 
-	PrintRect("client", main, true);
-	for (const dialstates::DialShows& d : state->dials)
-		PrintRect(("dial " + std::to_string(d.id)).c_str(), ::GetDlgItem(main, d.id), false);
+	PrintRect("client", dialog(), true);
+	if (!about)
+		for (const dialogstates::DialShows& d : state->dials)
+			PrintRect(("dial " + std::to_string(d.id)).c_str(), ::GetDlgItem(main, d.id), false);
 	return 0;
 }

@@ -1,7 +1,8 @@
 // kolvane-open-about: run beside KolvaneCtrlDemo.exe on Windows (or Wine). Waits for the main
-// dialog, chooses the about entry of its system menu, and waits for the about box with its link.
-// Exits 0 when the box shows the link with its target as text and both dialogs stand where the
-// framework centres them (the main one on the work area, the box on the main one), 1 otherwise.
+// dialog, chooses the about entry of its system menu unless the about box is open already, and
+// waits for the box with its link. Exits 0 when the box shows the link with its target as text and
+// both dialogs stand where the framework centres them (the main one on the work area, the box on
+// the main one), 1 otherwise.
 #include <windows.h>
 
 #include <cstdio>
@@ -57,8 +58,9 @@ int main()
 		std::printf("open-about: no main dialog\n");
 		return 1;
 	}
-	::PostMessageA(hMain, WM_SYSCOMMAND, IDM_SHOWINFO, 0);
 	Search s{hMain, NULL};
+	if (::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s)) || s.found == NULL)
+		::PostMessageA(hMain, WM_SYSCOMMAND, IDM_SHOWINFO, 0);
 	if (!WaitFor([&] { return !::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s)) && s.found != NULL; }, 100))
 	{
 		std::printf("open-about: no about box\n");
