@@ -90,8 +90,8 @@ TEST(DemoEnvironment, WithoutADisplayItRunsHeadlessAndSaysSo) {
   EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0, 100u);
 }
 
-// Fontconfig with no fonts at all: every face falls back, text draws nothing, and the program
-// still shows its dialog, opens the about box and ends normally.
+// Fontconfig with no fonts at all, and no bitmap fonts: every face falls back, text draws nothing,
+// and the program still shows its dialog, opens the about box and ends normally.
 TEST(DemoEnvironment, WithoutAnyFontTheProgramStillRunsAndEnds) {
   std::string dir = ScratchDir("nofonts");
   std::string conf = dir + "/fonts.conf", script = dir + "/s.txt", counts = dir + "/counts.txt";
@@ -106,7 +106,7 @@ TEST(DemoEnvironment, WithoutAnyFontTheProgramStillRunsAndEnds) {
   s.Line("counts " + counts);
   WriteText(script, s.Text());
   DemoResult r = RunDemo({"--headless", "--script", script, "--screenshot", dir + "/main.png"},
-                         {{"FONTCONFIG_FILE", conf}});
+                         {{"FONTCONFIG_FILE", conf}, {"KOLVANE_WINE_FONTS", dir + "/empty"}});
   ASSERT_FALSE(r.timedOut);
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(fs::exists(dir + "/about.png"));
