@@ -36,6 +36,33 @@ void SetInk(uint8_t *row, int x) { row[x >> 3] |= uint8_t(0x80 >> (x & 7)); }
 // The columns a row of a sheared glyph moves right: none at the bottom row, the overhang at the top.
 int ShearAt(int height, int row) { return int((int64_t(height - 1 - row) * kItalicShear) >> 16); }
 
+// A bitmap font's glyphs fill the whole cell; drawing visits only the box that has ink.
+void CropToInk(Glyph &g) {
+  int left = g.width, right = -1, top = g.height, bottom = -1;
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x)
+      if (g.Ink(x, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  if (right < 0) {
+    g.width = g.height = g.pitch = 0;
+    g.bits.clear();
+    return;
+  }
+  const int width = right - left + 1, height = bottom - top + 1, pitch = (width + 7) / 8;
+  std::vector<uint8_t> bits(size_t(pitch) * size_t(height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (g.Ink(left + x, top + y)) SetInk(bits.data() + size_t(y) * size_t(pitch), x);
+  g.bits = std::move(bits);
+  g.pitch = pitch;
+  g.left += left;
+  g.top -= top;
+  g.width = width;
+  g.height = height;
+}
+
 } // namespace
 
 std::vector<RasterSize> RasterSizesOf(const std::string &file) {
@@ -128,7 +155,10 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
   g.height = h;
   g.pitch = (g.width + 7) / 8;
   g.bits.assign(size_t(g.pitch) * size_t(g.height), 0);
-  if (!bm.buffer) return; // a blank glyph
+  if (!bm.buffer) { // a blank glyph
+    CropToInk(g);
+    return;
+  }
   for (int y = 0; y < h; ++y) {
     const unsigned char *row = bm.buffer + ptrdiff_t(y / scale) * bm.pitch;
     uint8_t *out = g.bits.data() + size_t(y) * size_t(g.pitch);
@@ -141,6 +171,7 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
       SetInk(out, x + shift + emboldened); // the overstrike one pixel to the right
     }
   }
+  CropToInk(g);
 }
 
 } // namespace w32::gdi
