@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "about_box.h"
 #include "dialog_states.h"
 
 namespace {
@@ -87,35 +88,10 @@ bool Button(DWORD flag)
 	return ::SendInput(1, &in, sizeof in) == 1;
 }
 
-// The about box is the demo's other dialog: a visible top-level window owned by the main one.
-struct Search
-{
-	HWND owner;
-	HWND found;
-};
-
-BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
-{
-	Search* s = reinterpret_cast<Search*>(lParam);
-	if (::GetWindow(hWnd, GW_OWNER) == s->owner && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, IDC_WEB_LINK))
-	{
-		s->found = hWnd;
-		return FALSE;
-	}
-	return TRUE;
-}
-
-HWND AboutBox(HWND main)
-{
-	Search s{main, NULL};
-	::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s));
-	return s.found;
-}
-
 // The window the host's script commands address: the about box while it is open.
 HWND Active(HWND main)
 {
-	HWND about = AboutBox(main);
+	HWND about = aboutbox::Find(main);
 	return about ? about : main;
 }
 
@@ -266,7 +242,7 @@ int main(int argc, char** argv)
 	}
 	// The about box appears a moment after the system command that opens it.
 	const bool about = state->window == dialogstates::Window::About;
-	auto dialog = [&] { return about ? AboutBox(main) : main; };
+	auto dialog = [&] { return about ? aboutbox::Find(main) : main; };
 	Seen seen;
 	bool reached = false;
 	for (int i = 0; i < 500 && !(reached = dialog() && Shows(seen = Look(main, dialog()), *state) && Painted(dialog()));

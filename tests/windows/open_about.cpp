@@ -8,27 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "about_box.h"
 #include "resource.h"
 
 namespace {
-
-// The about box is the demo's other dialog: a top-level window owned by the main one.
-struct Search
-{
-	HWND owner;
-	HWND found;
-};
-
-BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
-{
-	Search* s = reinterpret_cast<Search*>(lParam);
-	if (::GetWindow(hWnd, GW_OWNER) == s->owner && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, IDC_WEB_LINK))
-	{
-		s->found = hWnd;
-		return FALSE;
-	}
-	return TRUE;
-}
 
 // Whether the centres of two rectangles lie within a pixel of each other: centring halves an odd
 // difference of sizes one way or the other.
@@ -58,15 +41,15 @@ int main()
 		std::printf("open-about: no main dialog\n");
 		return 1;
 	}
-	Search s{hMain, NULL};
-	if (::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s)) || s.found == NULL)
+	HWND hAbout = aboutbox::Find(hMain);
+	if (hAbout == NULL)
 		::PostMessageA(hMain, WM_SYSCOMMAND, IDM_SHOWINFO, 0);
-	if (!WaitFor([&] { return !::EnumWindows(FindOwned, reinterpret_cast<LPARAM>(&s)) && s.found != NULL; }, 100))
+	if (!WaitFor([&] { return (hAbout = aboutbox::Find(hMain)) != NULL; }, 100))
 	{
 		std::printf("open-about: no about box\n");
 		return 1;
 	}
-	HWND hLink = ::GetDlgItem(s.found, IDC_WEB_LINK);
+	HWND hLink = ::GetDlgItem(hAbout, IDC_WEB_LINK);
 	char text[256] = "";
 	::GetWindowTextA(hLink, text, sizeof text);
 	RECT r;
@@ -78,7 +61,7 @@ int main()
 	RECT rcWork, rcMain, rcAbout;
 	::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
 	::GetWindowRect(hMain, &rcMain);
-	::GetWindowRect(s.found, &rcAbout);
+	::GetWindowRect(hAbout, &rcAbout);
 	bool placed = CentredOn(rcMain, rcWork) && CentredOn(rcAbout, rcMain);
 	std::printf("open-about: main dialog (%ld,%ld)-(%ld,%ld) in the work area (%ld,%ld)-(%ld,%ld), "
 				"about box (%ld,%ld)-(%ld,%ld): %s\n",
