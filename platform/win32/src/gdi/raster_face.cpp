@@ -23,6 +23,8 @@ namespace {
 
 // A damaged file may claim any number of faces; the classic fonts hold a handful of sizes.
 constexpr long kMostSizes = 64;
+// The largest side of a scaled glyph's cell, in pixels.
+constexpr int64_t kMostScaledSide = 4096;
 
 bool ValidHeader(const FT_WinFNT_HeaderRec &h) {
   return h.pixel_height > 0 && h.ascent <= h.pixel_height && h.internal_leading < h.pixel_height;
@@ -78,7 +80,7 @@ std::vector<RasterSize> RasterSizesOf(const std::string &file) {
     }
     if (i == 0) count = face->num_faces;
     FT_WinFNT_HeaderRec h{};
-    if (HeaderOf(face, h)) sizes.push_back(RasterSize{int(i), h.pixel_height, h.internal_leading, h.weight ? h.weight : FW_NORMAL});
+    if (HeaderOf(face, h)) sizes.push_back(RasterSize{int(i), h.pixel_height, h.internal_leading, h.weight ? h.weight : FW_NORMAL, h.max_width});
     FT_Done_Face(face);
   }
   return sizes;
@@ -98,7 +100,8 @@ std::optional<RasterChoice> ChooseRasterSize(const std::vector<RasterSize> &size
     if (h <= 0) continue;
     if (!smallest || h < smallestHeight) smallest = RasterChoice{s.index, 1, s.weight}, smallestHeight = h;
     if (h > want) continue;
-    const int64_t scale = want / h, got = h * scale; // the largest multiple that still fits
+    const int64_t most = std::max<int64_t>(1, kMostScaledSide / std::max(s.cellHeight, s.maxWidth));
+    const int64_t scale = std::min(want / h, most), got = h * scale; // the largest multiple that fits
     if (!best || got > bestHeight || (got == bestHeight && scale < best->scale))
       best = RasterChoice{s.index, int(scale), s.weight}, bestHeight = got;
   }
@@ -146,9 +149,12 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
   if (FT_Load_Glyph(face, FT_Get_Char_Index(face, ch), FT_LOAD_DEFAULT) != 0) return;
   const FT_GlyphSlot gs = face->glyph;
   const FT_Bitmap &bm = gs->bitmap;
-  const int w = int(bm.width) * scale, h = int(bm.rows) * scale, emboldened = bold ? 1 : 0;
-  const int shear = italic ? ShearAt(h, 0) : 0;
+  const int emboldened = bold ? 1 : 0;
   g.advance = int(gs->advance.x >> 6) * scale + emboldened;
+  // A glyph wider or taller than its cell (a damaged file) is not drawn at a scale beyond the cell's.
+  if (int64_t(bm.width) * scale > kMostScaledSide || int64_t(bm.rows) * scale > kMostScaledSide) return;
+  const int w = int(bm.width) * scale, h = int(bm.rows) * scale;
+  const int shear = italic ? ShearAt(h, 0) : 0;
   g.left = gs->bitmap_left * scale;
   g.top = gs->bitmap_top * scale;
   g.width = w + emboldened + shear;

@@ -20,6 +20,7 @@ struct RasterSize {
   int cellHeight = 0;      // dfPixHeight
   int internalLeading = 0; // dfInternalLeading: the character height is the cell less this
   int weight = FW_NORMAL;  // dfWeight
+  int maxWidth = 0;        // dfMaxWidth
 };
 
 // The sizes a .fon file holds; empty when it cannot be read as a bitmap font file.
@@ -31,7 +32,8 @@ struct RasterChoice {
   int weight = FW_NORMAL; // the size's own
 };
 // The size, and the whole factor it is drawn at, for a LOGFONT height (negative: character height,
-// positive: cell height, 0: the default). std::nullopt when there are no sizes.
+// positive: cell height, 0: the default). A scaled glyph stays within 4096 pixels on each side,
+// whatever a damaged file claims. std::nullopt when there are no sizes.
 std::optional<RasterChoice> ChooseRasterSize(const std::vector<RasterSize> &sizes, LONG lfHeight);
 
 // Opens one size of a bitmap font for drawing (its code page's own character codes); false when

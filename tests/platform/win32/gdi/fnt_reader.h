@@ -12,6 +12,7 @@
 namespace fnt {
 
 struct Font {
+  size_t offset = 0; // where its FNT header begins in the file
   int points = 0, vertRes = 0, horizRes = 0;
   int ascent = 0, internalLeading = 0, externalLeading = 0;
   int weight = 0, charset = 0, pixelHeight = 0, pitchAndFamily = 0;
@@ -43,6 +44,7 @@ private:
 // 4-byte entries (width, 16-bit offset) in version 2 and 6-byte ones (width, 32-bit offset) in 3.
 inline Font ReadFnt(const Reader &r, size_t at) {
   Font f;
+  f.offset = at;
   const unsigned version = r.U16(at);
   f.points = int(r.U16(at + 68));
   f.vertRes = int(r.U16(at + 70));

@@ -316,6 +316,36 @@ private:
   std::optional<std::string> old_;
 };
 
+// A damaged file whose sizes all claim a character height of 1 pixel would be scaled 2048 times
+// for 2048 pixels; a scaled cell stays within 4096 pixels a side: the 8-point size, 13 x 315.
+TEST_F(BitmapFonts, ADamagedFileCannotAskForGiantGlyphs) {
+  namespace fs = std::filesystem;
+  std::ifstream in(kWineFonts + "/sserife.fon", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const fnt::Font &f : sserife) { // dfInternalLeading, 16 bits at 76
+    bytes[f.offset + 76] = char(f.pixelHeight - 1);
+    bytes[f.offset + 77] = 0;
+  }
+  const fs::path dir = fs::temp_directory_path() / ("kolvane-damaged-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "sserife.fon", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+  {
+    FontFolder folder(dir.string());
+    FontFor font("MS Sans Serif", -2048);
+    TEXTMETRICA tm = MetricsOf(font.h);
+    EXPECT_EQ(tm.tmHeight, 13 * 315);
+    EXPECT_EQ(tm.tmInternalLeading, 12 * 315);
+    EXPECT_EQ(ExtentOf(font.h, "A").cx, sserife[0].Width('A') * 315);
+    Canvas c(40, 40);
+    SelectObject(c.dc, font.h);
+    // The baseline 20 pixels down: the foot of the glyph lands in the canvas.
+    EXPECT_TRUE(TextOutA(c.dc, 0, 20 - sserife[0].ascent * 315, "A", 1));
+    EXPECT_NE(c.InkBox(kWhite).right, 0);
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+  }
+  fs::remove_all(dir);
+}
+
 // Without fonts-wine's files, or with damaged ones, the classic faces are drawn with the outline
 // substitute, Liberation Sans: at 11 pixels its cell is its OS/2 table's winAscent 1854 and
 // winDescent 434 of 2048 units, each rounded up (10 + 3).
