@@ -295,7 +295,10 @@ struct Totals
 };
 
 // The boxes left out of a state's comparison, in client coordinates: in the main dialog the
-// tuner's label as either side measures it.
+// tuner's label as either side measures it. It is the one text in an outline face (Comic Neue):
+// Wine draws its edges smoothed, in shades between text and face, the stand-in in whole pixels as
+// the classic platform does without font smoothing, so those pixels cannot agree. The about box
+// has no such text.
 std::optional<std::vector<Rect>> MasksOf(const dialogstates::State& s, const Layout& standIn, const Layout& wine)
 {
 	std::vector<Rect> masks;
