@@ -21,10 +21,12 @@ size_t HeapInUse() {
 #endif
 }
 
+// An outline face: each height is a face of its own (a bitmap face has a few sizes and their
+// multiples).
 void UseFontOfHeight(HDC dc, LONG height) {
   LOGFONTA lf{};
   lf.lfHeight = height;
-  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  std::strcpy(lf.lfFaceName, "Liberation Sans");
   HFONT font = CreateFontIndirectA(&lf);
   HGDIOBJ old = SelectObject(dc, font);
   SIZE size;
@@ -43,22 +45,26 @@ TEST(FontFaces, FontsOfEverNewSizesLeaveOnlyAFewFacesBehind) {
   EXPECT_LT(HeapInUse(), before + 8u * 1024 * 1024);
 }
 
+// An outline face, and the bitmap dialog face scaled 128 times.
 TEST(FontFaces, GlyphsOfTheLargestSizeKeepABitAPixel) {
-  Canvas c(16, 16);
-  LOGFONTA lf{};
-  lf.lfHeight = -2048;
-  std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  HFONT font = CreateFontIndirectA(&lf);
-  HGDIOBJ old = SelectObject(c.dc, font);
-  char text[65] = "";
-  for (int i = 0; i < 64; ++i) text[i] = char('0' + i); // '0' to 'o'
-  size_t before = HeapInUse();
-  SIZE size;
-  GetTextExtentPoint32A(c.dc, text, 64, &size); // every glyph rasterised and kept
-  // 64 glyphs of up to 2048 x 2048 pixels: at most 32 MB as bits, some 100 MB as bytes.
-  EXPECT_LT(HeapInUse(), before + 40u * 1024 * 1024);
-  SelectObject(c.dc, old);
-  DeleteObject(font);
+  for (const char *face : {"Liberation Sans", "MS Sans Serif"}) {
+    SCOPED_TRACE(face);
+    Canvas c(16, 16);
+    LOGFONTA lf{};
+    lf.lfHeight = -2048;
+    std::strcpy(lf.lfFaceName, face);
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(c.dc, font);
+    char text[65] = "";
+    for (int i = 0; i < 64; ++i) text[i] = char('0' + i); // '0' to 'o'
+    size_t before = HeapInUse();
+    SIZE size;
+    GetTextExtentPoint32A(c.dc, text, 64, &size); // every glyph rasterised and kept
+    // 64 glyphs of about 2048 pixels a side: at most 32 MB as bits, some 100 MB as bytes.
+    EXPECT_LT(HeapInUse(), before + 40u * 1024 * 1024);
+    SelectObject(c.dc, old);
+    DeleteObject(font);
+  }
 }
 
 } // namespace
