@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace w32::gdi {
 
@@ -32,38 +33,21 @@ bool ValidHeader(const FT_WinFNT_HeaderRec &h) {
 
 bool HeaderOf(FT_Face face, FT_WinFNT_HeaderRec &h) { return FT_Get_WinFNT_Header(face, &h) == 0 && ValidHeader(h); }
 
-// Sets a pixel of a glyph's row of bits, the leftmost pixel in the highest bit.
-void SetInk(uint8_t *row, int x) { row[x >> 3] |= uint8_t(0x80 >> (x & 7)); }
+// Sets the pixels [from, to) of a glyph's row of bits, the leftmost pixel in the highest bit.
+void SetRun(uint8_t *row, int from, int to) {
+  for (; from < to && (from & 7); ++from) row[from >> 3] |= uint8_t(0x80 >> (from & 7));
+  for (; to - from >= 8; from += 8) row[from >> 3] = 0xFF;
+  for (; from < to; ++from) row[from >> 3] |= uint8_t(0x80 >> (from & 7));
+}
+
+// Whether the file's glyph has ink at column x of a row.
+bool SourceInk(const FT_Bitmap &bm, int row, int x) {
+  const unsigned char *p = bm.buffer + ptrdiff_t(row) * bm.pitch;
+  return bm.pixel_mode == FT_PIXEL_MODE_MONO ? (p[x >> 3] >> (7 - (x & 7))) & 1 : p[x] >= 128;
+}
 
 // The columns a row of a sheared glyph moves right: none at the bottom row, the overhang at the top.
 int ShearAt(int height, int row) { return int((int64_t(height - 1 - row) * kItalicShear) >> 16); }
-
-// A bitmap font's glyphs fill the whole cell; drawing visits only the box that has ink.
-void CropToInk(Glyph &g) {
-  int left = g.width, right = -1, top = g.height, bottom = -1;
-  for (int y = 0; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x)
-      if (g.Ink(x, y)) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-  if (right < 0) {
-    g.width = g.height = g.pitch = 0;
-    g.bits.clear();
-    return;
-  }
-  const int width = right - left + 1, height = bottom - top + 1, pitch = (width + 7) / 8;
-  std::vector<uint8_t> bits(size_t(pitch) * size_t(height), 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (g.Ink(left + x, top + y)) SetInk(bits.data() + size_t(y) * size_t(pitch), x);
-  g.bits = std::move(bits);
-  g.pitch = pitch;
-  g.left += left;
-  g.top -= top;
-  g.width = width;
-  g.height = height;
-}
 
 } // namespace
 
@@ -153,31 +137,50 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
   g.advance = int(gs->advance.x >> 6) * scale + emboldened;
   // A glyph wider or taller than its cell (a damaged file) is not drawn at a scale beyond the cell's.
   if (int64_t(bm.width) * scale > kMostScaledSide || int64_t(bm.rows) * scale > kMostScaledSide) return;
-  const int w = int(bm.width) * scale, h = int(bm.rows) * scale;
-  const int shear = italic ? ShearAt(h, 0) : 0;
-  g.left = gs->bitmap_left * scale;
-  g.top = gs->bitmap_top * scale;
-  g.width = w + emboldened + shear;
-  g.height = h;
+  if (!bm.buffer) return; // a blank glyph
+  const int rows = int(bm.rows), cols = int(bm.width), h = rows * scale;
+  auto shiftAt = [&](int y) { return italic ? ShearAt(h, y) : 0; };
+
+  // A bitmap font's glyphs fill the whole cell: only the box that has ink is kept, worked out from
+  // the file's rows, each scaled row of a file's row sheared at most as far as its top one and at
+  // least as far as its bottom one.
+  int first = -1, last = -1, left = 0, right = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int x = 0; x < cols; ++x) {
+      if (!SourceInk(bm, r, x)) continue;
+      const int l = x * scale + shiftAt((r + 1) * scale - 1), rt = (x + 1) * scale + emboldened + shiftAt(r * scale);
+      if (first < 0) first = r, left = l, right = rt;
+      last = r, left = std::min(left, l), right = std::max(right, rt);
+    }
+  if (first < 0) return;
+  const int top = first * scale;
+  g.left = gs->bitmap_left * scale + left;
+  g.top = gs->bitmap_top * scale - top;
+  g.width = right - left;
+  g.height = (last + 1 - first) * scale;
   g.pitch = (g.width + 7) / 8;
   g.bits.assign(size_t(g.pitch) * size_t(g.height), 0);
-  if (!bm.buffer) { // a blank glyph
-    CropToInk(g);
-    return;
-  }
-  for (int y = 0; y < h; ++y) {
-    const unsigned char *row = bm.buffer + ptrdiff_t(y / scale) * bm.pitch;
+
+  // Each pixel of the file's glyph is a square of the factor's side, the overstrike one pixel to
+  // the right; a row is the one above it again unless it starts a file's row or is sheared anew.
+  for (int y = 0; y < g.height; ++y) {
     uint8_t *out = g.bits.data() + size_t(y) * size_t(g.pitch);
-    const int shift = italic ? ShearAt(h, y) : 0;
-    for (int x = 0; x < w; ++x) {
-      const int sx = x / scale;
-      const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[sx >> 3] >> (7 - (sx & 7))) & 1 : row[sx] >= 128;
-      if (!on) continue;
-      SetInk(out, x + shift);
-      SetInk(out, x + shift + emboldened); // the overstrike one pixel to the right
+    const int cellY = top + y, r = cellY / scale, shift = shiftAt(cellY) - left;
+    if (y > 0 && cellY % scale != 0 && shiftAt(cellY) == shiftAt(cellY - 1)) {
+      std::memcpy(out, out - g.pitch, size_t(g.pitch));
+      continue;
+    }
+    for (int x = 0; x < cols;) {
+      if (!SourceInk(bm, r, x)) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < cols && SourceInk(bm, r, end)) ++end;
+      SetRun(out, x * scale + shift, end * scale + shift + emboldened);
+      x = end;
     }
   }
-  CropToInk(g);
 }
 
 } // namespace w32::gdi

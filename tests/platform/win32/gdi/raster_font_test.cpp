@@ -256,6 +256,26 @@ TEST_F(BitmapFonts, BoldItalicUnderlineAndStrikeoutAreSynthesised) {
   }
 }
 
+// Scaled twice, bold italic is each pixel of the file a 2 x 2 square, overstruck one pixel to the
+// right, each character 2 x its width + 1 wide; the 26 rows are sheared at the same slant, the top
+// one 5 pixels right of the bottom one, so rows of one file row may lie apart (rows 6 and 7).
+TEST_F(BitmapFonts, ScaledBoldItalicIsTheSquaresOverstruckAndSheared) {
+  const fnt::Font &f = sserife[0];
+  const std::string text = "Hg";
+  const int shift[26] = {5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+  const int w = (f.Width('H') + f.Width('g')) * 2 + 2 + 5, h = f.pixelHeight * 2;
+  FontFor font("MS Sans Serif", -22, {FW_BOLD, true});
+  EXPECT_EQ(MetricsOf(font.h).tmOverhang, 1 + 5);
+  EXPECT_EQ(ExtentOf(font.h, text).cx, w - 5);
+  std::vector<std::string> expected(size_t(h), std::string(size_t(w), '.'));
+  for (int y = 0; y < h; ++y)
+    for (int c = 0, pen = 0; c < int(text.size()); pen += f.Width(text[size_t(c)]) * 2 + 1, ++c)
+      for (int i = 0; i < f.Width(text[size_t(c)]); ++i)
+        if (f.Glyph(text[size_t(c)])[size_t(y / 2)][size_t(i)] == '#')
+          for (int dx = 0; dx < 3; ++dx) expected[size_t(y)][size_t(pen + 2 * i + dx + shift[y])] = '#';
+  EXPECT_EQ(Drawn(font.h, text, w, h), expected);
+}
+
 // "MS Shell Dlg" (and the stock DEFAULT_GUI_FONT in it) is "MS Sans Serif", whatever the case of
 // the name; "System" is the system font's own face.
 TEST_F(BitmapFonts, TheClassicNamesDrawTheirBitmapFaces) {
