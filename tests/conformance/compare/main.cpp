@@ -3,14 +3,14 @@
 //   kolvane-conformance-compare probe NAME EXE RECORDS ALLOWANCES
 //       runs EXE, compares its log with RECORDS/NAME.log; fails on a differing line that no
 //       allowance names, and on an allowance of NAME that names no differing line (stale).
-//   kolvane-conformance-compare check RECORDS ALLOWANCES README
-//       fails when an allowance names a probe without a record, or README's table of the
+//   kolvane-conformance-compare check RECORDS ALLOWANCES PAGE
+//       fails when an allowance names a probe without a record, or the page's table of the
 //       differences is not the one the allowances make (it prints the right one).
 //   kolvane-conformance-compare table ALLOWANCES
 //       prints that table.
 #include "allowances.h"
 #include "log.h"
-#include "readme_table.h"
+#include "differences_table.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -126,7 +126,7 @@ int ProbeMode(const std::string &name, const std::string &exe, const std::string
   return unallowed.empty() && stale.empty() ? 0 : 1;
 }
 
-int CheckMode(const std::string &records, const std::string &allowancesPath, const std::string &readmePath) {
+int CheckMode(const std::string &records, const std::string &allowancesPath, const std::string &pagePath) {
   std::vector<Allowance> allowances;
   if (!LoadAllowances(allowancesPath, allowances)) return 1;
   int status = 0;
@@ -142,14 +142,14 @@ int CheckMode(const std::string &records, const std::string &allowancesPath, con
         status = 1;
       }
     }
-  std::string readme, table;
-  if (!ReadFile(readmePath, readme) || !FindTable(readme, table)) {
-    std::cout << readmePath << ": no table after a line starting \"" << kTableIntro << "\"\n";
+  std::string page, table;
+  if (!ReadFile(pagePath, page) || !FindTable(page, table)) {
+    std::cout << pagePath << ": no table after a line starting \"" << kTableIntro << "\"\n";
     return 1;
   }
   const std::string expected = MakeTable(allowances);
   if (table != expected) {
-    std::cout << readmePath << ": the table of differences does not match " << allowancesPath
+    std::cout << pagePath << ": the table of differences does not match " << allowancesPath
               << "; it should read:\n\n"
               << expected;
     status = 1;
@@ -170,7 +170,7 @@ int main(int argc, char **argv) {
     return 0;
   }
   std::cerr << "usage: kolvane-conformance-compare probe NAME EXE RECORDS ALLOWANCES\n"
-               "       kolvane-conformance-compare check RECORDS ALLOWANCES README\n"
+               "       kolvane-conformance-compare check RECORDS ALLOWANCES PAGE\n"
                "       kolvane-conformance-compare table ALLOWANCES\n";
   return 2;
 }

@@ -1,4 +1,4 @@
-#include "readme_table.h"
+#include "differences_table.h"
 
 #include <algorithm>
 #include <sstream>
@@ -38,8 +38,8 @@ std::string MakeTable(const std::vector<Allowance> &allowances) {
   return out;
 }
 
-bool FindTable(const std::string &readme, std::string &table) {
-  std::istringstream in(readme);
+bool FindTable(const std::string &page, std::string &table) {
+  std::istringstream in(page);
   std::string line;
   bool intro = false;
   table.clear();
