@@ -4,6 +4,7 @@
 #include "win32/types.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace w32::gdi {
@@ -39,6 +40,18 @@ using EllipseRowSink = void (*)(void *context, const EllipseRow &row);
 // nothing reported) when the box is not usable. An empty box covers nothing.
 bool WalkEllipse(const RECT &box, EllipseForm form, EllipseRowSink sink, void *context);
 
+// The rows WalkEllipse reports with y in [y0, y1), each once, in no particular order. A box of
+// 1024 pixels or more either way is worked out at those rows only (and, once for its size, where
+// its outline turns from steep to shallow), so a huge ellipse seen through a small clip costs
+// what the clip shows.
+bool WalkEllipseRows(const RECT &box, EllipseForm form, LONG y0, LONG y1, EllipseRowSink sink, void *context);
+
+// The first and the end of the rows WalkEllipse reports; false when it reports none.
+bool EllipseCoveredRows(const RECT &box, EllipseForm form, LONG &first, LONG &end);
+
+// Boxes taller than this are not kept by EllipseRowsAtOrigin.
+inline constexpr LONG kMaxCachedEllipseHeight = 2048;
+
 // The rows the walk reports for a box of w x h pixels at (0, 0), in the walk's order; rows of a
 // box elsewhere are these moved by its top-left corner. A small cache answers a box walked lately:
 // painting fills the same few boxes over and over, and the rows depend on nothing but the size
@@ -48,6 +61,12 @@ const std::vector<EllipseRow> &EllipseRowsAtOrigin(LONG w, LONG h, EllipseForm f
 template <class Fn> bool WalkEllipse(const RECT &box, EllipseForm form, Fn &&fn) {
   return WalkEllipse(
       box, form, [](void *c, const EllipseRow &r) { (*static_cast<Fn *>(c))(r); },
+      const_cast<void *>(static_cast<const void *>(&fn)));
+}
+
+template <class Fn> bool WalkEllipseRows(const RECT &box, EllipseForm form, LONG y0, LONG y1, Fn &&fn) {
+  return WalkEllipseRows(
+      box, form, y0, y1, [](void *c, const EllipseRow &r) { (*static_cast<std::remove_reference_t<Fn> *>(c))(r); },
       const_cast<void *>(static_cast<const void *>(&fn)));
 }
 

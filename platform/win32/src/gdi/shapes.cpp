@@ -51,35 +51,42 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   // Only rows that can reach the clip are painted.
   RECT rows = Intersection(ToSurface(*dc, box), dc->clipBox);
   if (IsEmpty(rows)) return TRUE;
-  // A wide pen's inside, row by row from the top of the box and from its left edge; empty rows
-  // stay [0, 0).
+  // The rows of this box's size at the origin, moved to the box's corner on the surface; only
+  // those that can reach the clip are worked out.
+  const int64_t bx = box.left + ox, by = box.top + oy;
+  const LONG w = box.right - box.left, h = box.bottom - box.top;
+  const LONG from = LONG(rows.top - by), to = LONG(rows.bottom - by);
+  // A wide pen's inside, row by row from `from` and from the box's left edge; empty rows stay
+  // [0, 0).
   thread_local std::vector<std::pair<LONG, LONG>> inside;
   bool wide = p.pen && p.penWidth > 1;
   if (wide) {
-    inside.assign(size_t(int64_t(box.bottom) - box.top), {0, 0});
-    RECT inner{box.left + p.penWidth, box.top + p.penWidth, box.right - p.penWidth, box.bottom - p.penWidth};
+    inside.assign(size_t(to - from), {0, 0});
+    RECT inner{p.penWidth, p.penWidth, w - p.penWidth, h - p.penWidth};
     if (!IsEmpty(inner))
-      WalkEllipse(inner, EllipseForm::Outlined, [&](const EllipseRow &r) {
-        inside[size_t(int64_t(r.y) - box.top)] = {LONG(r.x0 - box.left), LONG(r.x1 - box.left)};
-      });
+      WalkEllipseRows(inner, EllipseForm::Outlined, from, to,
+                      [&](const EllipseRow &r) { inside[size_t(r.y - from)] = {r.x0, r.x1}; });
   }
   EllipseForm form = p.pen ? EllipseForm::Outlined : EllipseForm::Filled;
-  // The rows of this box's size, moved to the box's corner on the surface.
-  const int64_t bx = box.left + ox, by = box.top + oy;
-  for (const EllipseRow &r : EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, form)) {
-    int64_t sy = r.y + by;
-    if (sy < rows.top || sy >= rows.bottom) continue;
+  auto paintRow = [&](const EllipseRow &r) {
     LONG a = r.x0, b = r.x1, ia = r.i0, ib = r.i1;
-    if (wide) std::tie(ia, ib) = inside[size_t(r.y)];
+    if (wide) std::tie(ia, ib) = inside[size_t(r.y - from)];
     if (!p.pen) ia = a, ib = b;
     if (ib <= ia) ia = ib = b;
-    LONG y = LONG(sy);
+    LONG y = LONG(r.y + by);
     LONG sa = ClampLong(a + bx), sb = ClampLong(b + bx), sia = ClampLong(ia + bx), sib = ClampLong(ib + bx);
     if (p.brush) FillRowSurface(*dc, y, sia, sib, p.brushPx);
     if (p.pen) {
       FillRowSurface(*dc, y, sa, sia, p.penPx);
       FillRowSurface(*dc, y, sib, sb, p.penPx);
     }
+  };
+  // Boxes the row cache keeps are read from it; taller ones are worked out where the clip is.
+  if (h <= kMaxCachedEllipseHeight) {
+    for (const EllipseRow &r : EllipseRowsAtOrigin(w, h, form))
+      if (r.y >= from && r.y < to) paintRow(r);
+  } else {
+    WalkEllipseRows(RECT{0, 0, w, h}, form, from, to, paintRow);
   }
   return TRUE;
 }
