@@ -19,27 +19,58 @@ public:
   static Region FromRect(const RECT &r);      // empty when right <= left or bottom <= top
   static Region FromEllipse(const RECT &box); // the pixel rule of Ellipse (see gdi/ellipse_rule.h)
 
-  bool Empty() const { return rects_.empty(); }
+  bool Empty() const { return !pending_ && rects_.empty(); }
+  bool SingleRect() const { return !pending_ && rects_.size() == 1; }
   RECT Box() const { return box_; }     // {0,0,0,0} when empty
   bool Contains(int x, int y) const;
   bool Intersects(const RECT &r) const;
   void Offset(int dx, int dy);
   void SetRect(const RECT &r);       // becomes FromRect(r), keeping its storage
-  void SetEllipse(const RECT &box);  // becomes FromEllipse(box), keeping its storage
-  const std::vector<RECT> &Rects() const { return rects_; } // banded, sorted by top then left
+  // Becomes FromEllipse(box), keeping its storage. An ellipse of 1024 pixels or more either way
+  // keeps only its box until its rectangles are asked for: its box, its pixels, a move and a cut
+  // to a rectangle (and FillRgn through a clip) work out only the rows they need.
+  void SetEllipse(const RECT &box);
+  const std::vector<RECT> &Rects() const { // banded, sorted by top then left
+    Realise();
+    return rects_;
+  }
+  // The rectangles of the bands that cross rows [top, bottom), cut to those rows or not.
+  template <class Fn> void ForEachRectInRows(LONG top, LONG bottom, Fn &&fn) const;
 
   Region Intersect(const Region &o) const;
   Region Union(const Region &o) const;
   Region Subtract(const Region &o) const;
   Region Xor(const Region &o) const;
-  bool operator==(const Region &o) const { return rects_ == o.rects_; }
+  bool operator==(const Region &o) const { return Rects() == o.Rects(); }
 
 private:
   // Every change to the rectangles ends here: the bounding box is kept, not searched for, since
   // each paint asks for it several times.
   void Bound();
-  std::vector<RECT> rects_;
+  void Realise() const;
+  // The pending ellipse's bands over at least rows [top, bottom), cut to the rows last worked
+  // out: a window region is asked for the rows of the same surface at every paint.
+  const std::vector<RECT> &RowsOf(LONG top, LONG bottom) const;
+  mutable std::vector<RECT> rects_;
+  mutable bool pending_ = false; // rects_ not made yet for ellipse_
+  RECT ellipse_{0, 0, 0, 0};
+  mutable std::vector<RECT> rows_; // RowsOf's, for rows [rowsTop_, rowsBottom_) of ellipse_
+  mutable LONG rowsTop_ = 0, rowsBottom_ = 0;
   RECT box_{0, 0, 0, 0};
 };
+
+template <class Fn> void Region::ForEachRectInRows(LONG top, LONG bottom, Fn &&fn) const {
+  if (pending_) {
+    for (const RECT &r : RowsOf(top, bottom)) fn(r);
+    return;
+  }
+  // Bands are sorted top down, so their bottoms are too.
+  size_t lo = 0, hi = rects_.size();
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    if (rects_[mid].bottom <= top) lo = mid + 1; else hi = mid;
+  }
+  for (size_t i = lo; i < rects_.size() && rects_[i].top < bottom; ++i) fn(rects_[i]);
+}
 
 } // namespace w32

@@ -101,7 +101,7 @@ void Dc::UpdateClip() {
     clip = clip.Intersect(user);
   }
   clipBox = clip.Box();
-  clipIsRect = clip.Rects().size() <= 1;
+  clipIsRect = clip.Empty() || clip.SingleRect();
   UpdateFast();
 }
 

@@ -67,7 +67,7 @@ private:
 };
 
 inline int RegionKind(const Region &r) {
-  return r.Empty() ? NULLREGION : r.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  return r.Empty() ? NULLREGION : r.SingleRect() ? SIMPLEREGION : COMPLEXREGION;
 }
 
 HandleTable<Dc> &Dcs();

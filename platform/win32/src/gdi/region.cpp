@@ -143,6 +143,7 @@ Region Region::FromRect(const RECT &r) {
 }
 
 void Region::SetRect(const RECT &r) {
+  pending_ = false;
   rects_.clear();
   if (r.right > r.left && r.bottom > r.top) rects_.push_back(r);
   Bound();
@@ -154,31 +155,73 @@ Region Region::FromEllipse(const RECT &box) {
   return g;
 }
 
+namespace {
+
+// The ellipse's rows [top, bottom) as bands: each row lands in its own slot, then the rows are
+// packed top down, a row continuing the one above with the same span joining it.
+void EllipseBands(const RECT &box, LONG top, LONG bottom, std::vector<RECT> &rects) {
+  top = std::max(top, box.top), bottom = std::min(bottom, box.bottom);
+  rects.clear();
+  if (top >= bottom) return;
+  rects.assign(size_t(int64_t(bottom) - top), RECT{0, 0, 0, 0});
+  auto place = [&](const gdi::EllipseRow &r) { rects[size_t(int64_t(r.y) - top)] = RECT{r.x0, r.y, r.x1, r.y + 1}; };
+  if (int64_t(box.bottom) - box.top <= gdi::kMaxCachedEllipseHeight) {
+    for (gdi::EllipseRow r : gdi::EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, gdi::EllipseForm::Region)) {
+      r.y += box.top, r.x0 += box.left, r.x1 += box.left;
+      if (r.y >= top && r.y < bottom) place(r);
+    }
+  } else {
+    gdi::WalkEllipseRows(box, gdi::EllipseForm::Region, top, bottom, place);
+  }
+  size_t n = 0;
+  for (const RECT &r : rects) {
+    if (r.right <= r.left) continue;
+    RECT *prev = n ? &rects[n - 1] : nullptr;
+    if (prev && prev->bottom == r.top && prev->left == r.left && prev->right == r.right)
+      prev->bottom = r.bottom;
+    else
+      rects[n++] = r;
+  }
+  rects.resize(n);
+}
+
+constexpr LONG kLazyEllipseExtent = 1024;
+
+} // namespace
+
 void Region::SetEllipse(const RECT &box) {
+  pending_ = false;
   rects_.clear();
   if (!gdi::EllipseBoxUsable(box)) {
     Bound();
     return;
   }
-  // The walk reports rows out of order: each lands in its own slot of the region's storage, then
-  // the rows are packed top down, a row continuing the one above with the same span joining it.
-  rects_.assign(size_t(int64_t(box.bottom) - box.top), RECT{0, 0, 0, 0});
-  for (const gdi::EllipseRow &r :
-       gdi::EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, gdi::EllipseForm::Region)) {
-    LONG y = box.top + r.y;
-    rects_[size_t(r.y)] = RECT{box.left + r.x0, y, box.left + r.x1, y + 1};
+  if (int64_t(box.right) - box.left > kLazyEllipseExtent && int64_t(box.bottom) - box.top > kLazyEllipseExtent) {
+    pending_ = true;
+    ellipse_ = box;
+    rowsTop_ = rowsBottom_ = 0;
+    // Its widest rows span the walked width (the box less its last column); the top and bottom
+    // covered rows are found where the walk says they are.
+    box_ = RECT{box.left, box.bottom, box.right - 1, box.top};
+    gdi::EllipseCoveredRows(box, gdi::EllipseForm::Region, box_.top, box_.bottom);
+    return;
   }
-  size_t n = 0;
-  for (const RECT &r : rects_) {
-    if (r.right <= r.left) continue;
-    RECT *prev = n ? &rects_[n - 1] : nullptr;
-    if (prev && prev->bottom == r.top && prev->left == r.left && prev->right == r.right)
-      prev->bottom = r.bottom;
-    else
-      rects_[n++] = r;
-  }
-  rects_.resize(n);
+  EllipseBands(box, box.top, box.bottom, rects_);
   Bound();
+}
+
+const std::vector<RECT> &Region::RowsOf(LONG top, LONG bottom) const {
+  if (top < rowsTop_ || bottom > rowsBottom_) {
+    EllipseBands(ellipse_, top, bottom, rows_);
+    rowsTop_ = top, rowsBottom_ = bottom;
+  }
+  return rows_;
+}
+
+void Region::Realise() const {
+  if (!pending_) return;
+  EllipseBands(ellipse_, ellipse_.top, ellipse_.bottom, rects_);
+  pending_ = false;
 }
 
 void Region::Bound() {
@@ -195,6 +238,12 @@ void Region::Bound() {
 }
 
 bool Region::Contains(int x, int y) const {
+  if (pending_) {
+    bool in = false;
+    gdi::WalkEllipseRows(ellipse_, gdi::EllipseForm::Region, y, y + 1,
+                         [&](const gdi::EllipseRow &r) { in = x >= r.x0 && x < r.x1; });
+    return in;
+  }
   // First rectangle whose bottom lies below y: it starts the band that may hold the row.
   auto it = std::partition_point(rects_.begin(), rects_.end(), [y](const RECT &r) { return r.bottom <= y; });
   if (it == rects_.end() || it->top > y) return false;
@@ -204,7 +253,7 @@ bool Region::Contains(int x, int y) const {
 }
 
 bool Region::Intersects(const RECT &r) const {
-  for (const RECT &q : rects_)
+  for (const RECT &q : Rects())
     if (q.left < r.right && r.left < q.right && q.top < r.bottom && r.top < q.bottom) return true;
   return false;
 }
@@ -215,6 +264,16 @@ void Region::Offset(int dx, int dy) {
     int64_t n = int64_t(v) + d;
     v = n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : LONG(n);
   };
+  if (pending_) {
+    auto fits = [](LONG v, int d) { return int64_t(v) + d >= INT32_MIN && int64_t(v) + d <= INT32_MAX; };
+    if (fits(ellipse_.left, dx) && fits(ellipse_.right, dx) && fits(ellipse_.top, dy) && fits(ellipse_.bottom, dy)) {
+      ellipse_ = RECT{ellipse_.left + dx, ellipse_.top + dy, ellipse_.right + dx, ellipse_.bottom + dy};
+      rowsTop_ = rowsBottom_ = 0;
+      box_ = RECT{box_.left + dx, box_.top + dy, box_.right + dx, box_.bottom + dy};
+      return;
+    }
+    Realise();
+  }
   for (RECT &r : rects_) {
     move(r.left, dx);
     move(r.right, dx);
@@ -226,15 +285,15 @@ void Region::Offset(int dx, int dy) {
 
 Region Region::Intersect(const Region &o) const {
   Region g;
-  if (o.rects_.size() == 1 || rects_.size() == 1) {
-    const Region &many = o.rects_.size() == 1 ? *this : o;
-    const RECT &c = o.rects_.size() == 1 ? o.rects_[0] : rects_[0];
+  if (o.SingleRect() || SingleRect()) {
+    const Region &many = o.SingleRect() ? *this : o;
+    const RECT &c = o.SingleRect() ? o.rects_[0] : rects_[0];
     if (Covers(c, many.Box())) return many;
-    g.rects_ = ClipToRect(many.rects_, c);
+    g.rects_ = ClipToRect(many.pending_ ? many.RowsOf(c.top, c.bottom) : many.rects_, c);
     g.Bound();
     return g;
   }
-  g.rects_ = Combine(rects_, o.rects_, Op::And);
+  g.rects_ = Combine(Rects(), o.Rects(), Op::And);
   g.Bound();
   return g;
 }
@@ -243,25 +302,25 @@ Region Region::Intersect(const Region &o) const {
 Region Region::Union(const Region &o) const {
   if (o.Empty()) return *this;
   if (Empty()) return o;
-  if (o.rects_.size() == 1 && Covers(o.rects_[0], Box())) return o;
-  if (rects_.size() == 1 && Covers(rects_[0], o.Box())) return *this;
+  if (o.SingleRect() && Covers(o.rects_[0], Box())) return o;
+  if (SingleRect() && Covers(rects_[0], o.Box())) return *this;
   Region g;
-  g.rects_ = Combine(rects_, o.rects_, Op::Or);
+  g.rects_ = Combine(Rects(), o.Rects(), Op::Or);
   g.Bound();
   return g;
 }
 Region Region::Subtract(const Region &o) const {
   if (Empty()) return Region();
   if (o.Empty()) return *this;
-  if (o.rects_.size() == 1 && Covers(o.rects_[0], Box())) return Region();
+  if (o.SingleRect() && Covers(o.rects_[0], Box())) return Region();
   Region g;
-  g.rects_ = Combine(rects_, o.rects_, Op::Diff);
+  g.rects_ = Combine(Rects(), o.Rects(), Op::Diff);
   g.Bound();
   return g;
 }
 Region Region::Xor(const Region &o) const {
   Region g;
-  g.rects_ = Combine(rects_, o.rects_, Op::Xor);
+  g.rects_ = Combine(Rects(), o.Rects(), Op::Xor);
   g.Bound();
   return g;
 }

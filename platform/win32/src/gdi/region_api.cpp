@@ -155,11 +155,9 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
   if (b->style == BS_NULL) return TRUE;
   uint32_t px = dc->Pixel(b->color);
   // Only the bands the clip box shows are visited: a region far taller than the clip (a huge
-  // ellipse) has most of its rows outside it. Bands are sorted top down, so their bottoms are too.
-  const std::vector<RECT> &rects = r->Rects();
+  // ellipse) has most of its rows outside it.
   int64_t top = dc->clipBox.top - dc->OffY(), bottom = dc->clipBox.bottom - dc->OffY();
-  auto q = std::partition_point(rects.begin(), rects.end(), [&](const RECT &band) { return band.bottom <= top; });
-  for (; q != rects.end() && q->top < bottom; ++q) FillRectLogical(*dc, *q, px);
+  r->ForEachRectInRows(ClampLong(top), ClampLong(bottom), [&](const RECT &q) { FillRectLogical(*dc, q, px); });
   return TRUE;
 }
 

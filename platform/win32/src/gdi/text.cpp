@@ -114,7 +114,7 @@ BOOL Output(HDC hdc, int x, int y, UINT options, const RECT *rect, const char *s
     savedClip = dc->clip;
     dc->clip = dc->clip.Intersect(Region::FromRect(ToSurface(*dc, *rect)));
     dc->clipBox = dc->clip.Box();
-    dc->clipIsRect = dc->clip.Rects().size() <= 1;
+    dc->clipIsRect = dc->clip.Empty() || dc->clip.SingleRect();
     narrowed = true;
   }
   int64_t sx = lx + dc->OffX(), sy = ly + dc->OffY();

@@ -12,16 +12,23 @@ namespace {
 
 RECT Offset(RECT r, POINT d) { return {r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y}; }
 
-// A window's own shape in surface coordinates: its rectangle cut to its window region.
+// A window's own shape in surface coordinates: its rectangle cut to its window region, and to its
+// top-level surface, outside which nothing is visible: a huge window region is then worked out
+// only over the rows the surface has.
 Region ShapeInSurface(const Window *w) {
   POINT o = SurfaceOffset(w);
+  const Window *top = TopLevelOf(const_cast<Window *>(w));
   RECT r{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
+  r = RECT{std::max(r.left, LONG(0)), std::max(r.top, LONG(0)), std::min(r.right, LONG(top->surface.width)),
+           std::min(r.bottom, LONG(top->surface.height))};
   Region shape = Region::FromRect(r);
+  if (shape.Empty()) return shape;
   if (w->windowRgn) {
     if (const Region *rgn = gdi::RegionFromHandle(w->windowRgn)) {
-      Region wr = *rgn;
-      wr.Offset(o.x, o.y);
-      shape = shape.Intersect(wr);
+      // Cut in window coordinates, then moved: the window's own region keeps the rows it has
+      // worked out for the next time.
+      shape = Region::FromRect(RECT{r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y}).Intersect(*rgn);
+      shape.Offset(o.x, o.y);
     }
   }
   return shape;
@@ -371,7 +378,7 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN rgn, BOOL) {
   if (!w || !dst) return ERROR;
   *dst = w->update;
   if (dst->Empty()) return NULLREGION;
-  return dst->Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  return dst->SingleRect() ? SIMPLEREGION : COMPLEXREGION;
 }
 
 } // extern "C"

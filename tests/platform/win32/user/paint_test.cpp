@@ -19,6 +19,7 @@ int CountOf(const MessageRecorder &rec, UINT msg) {
 // Fills its whole client area with one colour in WM_PAINT, and records what the paint saw.
 struct Painter {
   COLORREF color;
+  RECT all{-1000, -1000, 1000, 1000}; // what it fills, in client coordinates
   RECT rcPaint{}, clipBox{};
   BOOL fErase = FALSE;
   usertest::Handler Install() {
@@ -30,7 +31,6 @@ struct Painter {
       fErase = ps.fErase;
       GetClipBox(dc, &clipBox);
       HBRUSH b = CreateSolidBrush(color);
-      RECT all{-1000, -1000, 1000, 1000};
       FillRect(dc, &all, b);
       DeleteObject(b);
       EndPaint(h, &ps);
@@ -128,6 +128,32 @@ TEST_F(Paint, ParentPaintingNeverCoversChildrenAndRegionsShowWhatIsBeneath) {
   EXPECT_EQ(SurfacePixel(parent, 5, 5), RGB(0, 255, 0));
   EXPECT_EQ(SurfacePixel(parent, 60, 60), RGB(0, 0, 255));
   EXPECT_EQ(SurfacePixel(parent, 41, 41), RGB(255, 255, 0));
+}
+
+// A child of the largest size with an elliptic window region, over a sibling, in a small
+// top-level: the sibling shows exactly where the region's rows (worked out from the ellipse rule:
+// rows 2, 3 and 4 of the region of 32 767 pixels begin at x 16097, 16044 and 15999) leave it
+// uncovered, also when it is painted again alone.
+TEST_F(Paint, AHugeWindowRegionCoversExactlyItsRowsOfTheSurface) {
+  HWND parent = Top({0, 0, 64, 8});
+  // Children made first are above those made after them.
+  HWND round = Child(parent, {4 - 16044, 0, 4 - 16044 + 32767, 32767}, 2);
+  HWND below = Child(parent, {0, 0, 64, 8}, 1);
+  ASSERT_TRUE(SetWindowRgn(round, CreateEllipticRgn(0, 0, 32767, 32767), FALSE));
+  Painter red{RGB(255, 0, 0)}, green{RGB(0, 255, 0)}, blue{RGB(0, 0, 255), {0, 0, 32767, 32767}};
+  Handlers()[parent] = red.Install();
+  Handlers()[below] = green.Install();
+  Handlers()[round] = blue.Install();
+  Pump();
+  const int kFirstCovered[] = {64, 64, 16097 - 16040, 16044 - 16040, 0, 0, 0, 0};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(SurfacePixel(parent, x, y), x < kFirstCovered[y] ? green.color : RGB(0, 0, 255))
+            << x << "," << y << " pass " << pass;
+    green.color = RGB(0, 128, 0);
+    RedrawWindow(below, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
 }
 
 TEST_F(Paint, EraseFillsWithTheClassBrush) {
