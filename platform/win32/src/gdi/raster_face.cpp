@@ -33,21 +33,11 @@ bool ValidHeader(const FT_WinFNT_HeaderRec &h) {
 
 bool HeaderOf(FT_Face face, FT_WinFNT_HeaderRec &h) { return FT_Get_WinFNT_Header(face, &h) == 0 && ValidHeader(h); }
 
-// Sets the pixels [from, to) of a glyph's row of bits, the leftmost pixel in the highest bit.
-void SetRun(uint8_t *row, int from, int to) {
-  for (; from < to && (from & 7); ++from) row[from >> 3] |= uint8_t(0x80 >> (from & 7));
-  for (; to - from >= 8; from += 8) row[from >> 3] = 0xFF;
-  for (; from < to; ++from) row[from >> 3] |= uint8_t(0x80 >> (from & 7));
-}
-
 // Whether the file's glyph has ink at column x of a row.
 bool SourceInk(const FT_Bitmap &bm, int row, int x) {
   const unsigned char *p = bm.buffer + ptrdiff_t(row) * bm.pitch;
   return bm.pixel_mode == FT_PIXEL_MODE_MONO ? (p[x >> 3] >> (7 - (x & 7))) & 1 : p[x] >= 128;
 }
-
-// The columns a row of a sheared glyph moves right: none at the bottom row, the overhang at the top.
-int ShearAt(int height, int row) { return int((int64_t(height - 1 - row) * kItalicShear) >> 16); }
 
 } // namespace
 
@@ -153,23 +143,22 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
       last = r, left = std::min(left, l), right = std::max(right, rt);
     }
   if (first < 0) return;
-  const int top = first * scale;
   g.left = gs->bitmap_left * scale + left;
-  g.top = gs->bitmap_top * scale - top;
+  g.top = gs->bitmap_top * scale - first * scale;
   g.width = right - left;
   g.height = (last + 1 - first) * scale;
-  g.pitch = (g.width + 7) / 8;
-  g.bits.assign(size_t(g.pitch) * size_t(g.height), 0);
 
   // Each pixel of the file's glyph is a square of the factor's side, the overstrike one pixel to
-  // the right; a row is the one above it again unless it starts a file's row or is sheared anew.
-  for (int y = 0; y < g.height; ++y) {
-    uint8_t *out = g.bits.data() + size_t(y) * size_t(g.pitch);
-    const int cellY = top + y, r = cellY / scale, shift = shiftAt(cellY) - left;
-    if (y > 0 && cellY % scale != 0 && shiftAt(cellY) == shiftAt(cellY - 1)) {
-      std::memcpy(out, out - g.pitch, size_t(g.pitch));
-      continue;
-    }
+  // the right, each scaled row sheared on its own: the file's runs of ink are kept as they are.
+  Glyph::Scaled &sc = g.scaled;
+  sc.scale = scale;
+  sc.cellTop = first * scale;
+  sc.firstRow = first;
+  sc.inkLeft = left;
+  sc.overstrike = emboldened;
+  sc.shearHeight = italic ? h : 0;
+  sc.runs.assign(size_t(last + 1 - first), {});
+  for (int r = first; r <= last; ++r)
     for (int x = 0; x < cols;) {
       if (!SourceInk(bm, r, x)) {
         ++x;
@@ -177,10 +166,9 @@ void RasterGlyph(FT_Face face, uint8_t ch, int scale, bool bold, bool italic, Gl
       }
       int end = x + 1;
       while (end < cols && SourceInk(bm, r, end)) ++end;
-      SetRun(out, x * scale + shift, end * scale + shift + emboldened);
+      sc.runs[size_t(r - first)].push_back({x, end});
       x = end;
     }
-  }
 }
 
 } // namespace w32::gdi

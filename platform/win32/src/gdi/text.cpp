@@ -64,11 +64,10 @@ void DrawInk(Dc &dc, const Measure &ms, const LOGFONTA &lf, int64_t sx, int64_t 
       int64_t gx = pen + g.left, gy = base - g.top;
       int64_t y0 = std::max<int64_t>(0, dc.clipBox.top - gy), y1 = std::min<int64_t>(g.height, dc.clipBox.bottom - gy);
       int64_t x0 = std::max<int64_t>(0, dc.clipBox.left - gx), x1 = std::min<int64_t>(g.width, dc.clipBox.right - gx);
-      for (int64_t y = y0; y < y1; ++y) {
-        LONG yy = LONG(gy + y);
-        for (int64_t x = x0; x < x1; ++x)
-          if (g.Ink(int(x), int(y)) && InClip(dc, LONG(gx + x), yy)) dc.surface.Row(int(yy))[gx + x] = px;
-      }
+      // Each run of ink along a row is one span through the clip.
+      for (int64_t y = y0; y < y1; ++y)
+        g.ForEachRun(int(y), int(x0), int(x1),
+                     [&](int from, int to) { FillRowSurface(dc, LONG(gy + y), LONG(gx + from), LONG(gx + to), px); });
     }
     pen += dx ? dx[i] : adv;
   }

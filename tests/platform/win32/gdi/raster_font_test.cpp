@@ -276,6 +276,52 @@ TEST_F(BitmapFonts, ScaledBoldItalicIsTheSquaresOverstruckAndSheared) {
   EXPECT_EQ(Drawn(font.h, text, w, h), expected);
 }
 
+// At 2048 pixels the 20-pixel size is drawn 128 times (a cell of 2560 rows): seen through small
+// bitmaps placed on the edges of the file's runs of ink, where one file row meets the next and
+// within a row, the pixels are the file's squares, each row sheared by
+// ((2560 - 1 - row) * 0x366A) >> 16 columns and overstruck one pixel to the right.
+TEST_F(BitmapFonts, AHugeGlyphSeenInPartIsTheFilesSquaresThere) {
+  const fnt::Font &f = sserife[2];
+  const int scale = 128, h = f.pixelHeight * scale;
+  const std::vector<std::string> &glyph = f.Glyph('H');
+  for (bool styled : {false, true}) {
+    auto shiftAt = [&](int cellY) { return styled ? int((int64_t(h - 1 - cellY) * 0x366A) >> 16) : 0; };
+    const int overstrike = styled ? 1 : 0;
+    auto inkAt = [&](int cellX, int cellY) {
+      const std::string &row = glyph[size_t(cellY / scale)];
+      for (int i = 0; i < int(row.size()); ++i)
+        if (row[size_t(i)] == '#' && cellX >= i * scale + shiftAt(cellY) && cellX < (i + 1) * scale + shiftAt(cellY) + overstrike)
+          return true;
+      return false;
+    };
+    FontFor font("MS Sans Serif", -2048, styled ? Style{FW_BOLD, true} : Style{});
+    ASSERT_EQ(MetricsOf(font.h).tmHeight, h);
+    int inked = 0;
+    for (int r = 1; r < f.pixelHeight; ++r)
+      for (int i = 0; i <= int(glyph[size_t(r)].size()); ++i) {
+        // An edge of a run of ink: the window straddles it and the boundary with the row above.
+        const bool here = i < int(glyph[size_t(r)].size()) && glyph[size_t(r)][size_t(i)] == '#';
+        const bool before = i > 0 && glyph[size_t(r)][size_t(i - 1)] == '#';
+        if (here == before) continue;
+        const int wy = r * scale - 4, wx = i * scale + shiftAt(wy) - 16 + (before ? overstrike : 0);
+        Canvas c(32, 8);
+        HGDIOBJ old = SelectObject(c.dc, font.h);
+        SetBkMode(c.dc, TRANSPARENT);
+        SetTextColor(c.dc, kBlack);
+        SetWindowOrgEx(c.dc, wx, wy, nullptr);
+        ASSERT_TRUE(TextOutA(c.dc, 0, 0, "H", 1));
+        SelectObject(c.dc, old);
+        for (int y = 0; y < 8; ++y)
+          for (int x = 0; x < 32; ++x) {
+            ASSERT_EQ(c.At(x, y), inkAt(wx + x, wy + y) ? kBlack : kWhite)
+                << "cell " << wx + x << ", " << wy + y << (styled ? " bold italic" : "");
+            inked += c.At(x, y) == kBlack;
+          }
+      }
+    EXPECT_GT(inked, 0);
+  }
+}
+
 // "MS Shell Dlg" (and the stock DEFAULT_GUI_FONT in it) is "MS Sans Serif", whatever the case of
 // the name; "System" is the system font's own face.
 TEST_F(BitmapFonts, TheClassicNamesDrawTheirBitmapFaces) {
