@@ -99,6 +99,16 @@ std::shared_ptr<FontFace> FontFace::Open(const FaceRequest &req) {
   return f;
 }
 
+size_t FontFace::GlyphBytes() const {
+  size_t n = 0;
+  for (const std::unique_ptr<Glyph> &g : glyphs_) {
+    if (!g) continue;
+    n += sizeof(Glyph) + g->bits.capacity();
+    for (const auto &row : g->scaled.runs) n += sizeof(row) + row.capacity() * sizeof(row[0]);
+  }
+  return n;
+}
+
 const Glyph &FontFace::Get(uint8_t ch) {
   std::unique_ptr<Glyph> &slot = glyphs_[ch];
   if (slot) return *slot;

@@ -107,6 +107,7 @@ public:
 
   const FaceMetrics &Metrics() const { return metrics_; }
   const Glyph &Get(uint8_t ch); // rasterised once, then served from the cache
+  size_t GlyphBytes() const;    // what the glyphs rasterised so far hold
 
 private:
   FontFace() = default;

@@ -121,10 +121,13 @@ bool LocateCached(const char *family, LONG weight, bool italic, FaceRequest &out
 
 // A face is shared by the fonts realised on it and goes with the last of them: it holds its
 // glyphs, megabytes each at the largest sizes, and a program making fonts of ever new sizes kept
-// every face it had used. The last few faces asked for are kept a while longer, so that a font
-// made again at once (a label font rebuilt for a new style) finds its glyphs ready.
+// every face it had used. The faces asked for lately are kept a while longer, so that a font made
+// again (a label font rebuilt for a new style, or back in an earlier one) finds its face open and
+// its glyphs ready: the last four whatever they hold, and up to 32 while together they hold under
+// 2 MB of glyphs. Opening a face and hinting a label's glyphs takes longer than a paint.
 std::shared_ptr<FontFace> SharedFace(const FaceRequest &req) {
-  constexpr size_t kKeptLonger = 4;
+  constexpr size_t kKeptLonger = 4, kMostKept = 32;
+  constexpr size_t kKeptBytes = 2u << 20;
   static std::map<FaceRequest, std::weak_ptr<FontFace>> faces;
   static std::deque<std::shared_ptr<FontFace>> lately; // newest last
   std::shared_ptr<FontFace> f;
@@ -137,7 +140,13 @@ std::shared_ptr<FontFace> SharedFace(const FaceRequest &req) {
   }
   if (auto kept = std::find(lately.begin(), lately.end(), f); kept != lately.end()) lately.erase(kept);
   lately.push_back(f);
-  if (lately.size() > kKeptLonger) lately.pop_front();
+  // From the newest back: the first few always, then while the glyphs held stay under the budget.
+  size_t held = 0, kept = 0;
+  for (auto it = lately.rbegin(); it != lately.rend(); ++it, ++kept) {
+    held += (*it)->GlyphBytes();
+    if (kept >= kMostKept || (kept >= kKeptLonger && held > kKeptBytes)) break;
+  }
+  lately.erase(lately.begin(), lately.end() - std::ptrdiff_t(kept));
   return f;
 }
 
