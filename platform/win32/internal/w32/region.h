@@ -51,6 +51,7 @@ private:
   // The pending ellipse's bands over at least rows [top, bottom), cut to the rows last worked
   // out: a window region is asked for the rows of the same surface at every paint.
   const std::vector<RECT> &RowsOf(LONG top, LONG bottom) const;
+  void ForgetRows();
   mutable std::vector<RECT> rects_;
   mutable bool pending_ = false; // rects_ not made yet for ellipse_
   RECT ellipse_{0, 0, 0, 0};

@@ -199,7 +199,7 @@ void Region::SetEllipse(const RECT &box) {
   if (int64_t(box.right) - box.left > kLazyEllipseExtent && int64_t(box.bottom) - box.top > kLazyEllipseExtent) {
     pending_ = true;
     ellipse_ = box;
-    rowsTop_ = rowsBottom_ = 0;
+    ForgetRows();
     // Its widest rows span the walked width (the box less its last column); the top and bottom
     // covered rows are found where the walk says they are.
     box_ = RECT{box.left, box.bottom, box.right - 1, box.top};
@@ -216,6 +216,11 @@ const std::vector<RECT> &Region::RowsOf(LONG top, LONG bottom) const {
     rowsTop_ = top, rowsBottom_ = bottom;
   }
   return rows_;
+}
+
+void Region::ForgetRows() {
+  rows_.clear();
+  rowsTop_ = rowsBottom_ = 0;
 }
 
 void Region::Realise() const {
@@ -268,7 +273,7 @@ void Region::Offset(int dx, int dy) {
     auto fits = [](LONG v, int d) { return int64_t(v) + d >= INT32_MIN && int64_t(v) + d <= INT32_MAX; };
     if (fits(ellipse_.left, dx) && fits(ellipse_.right, dx) && fits(ellipse_.top, dy) && fits(ellipse_.bottom, dy)) {
       ellipse_ = RECT{ellipse_.left + dx, ellipse_.top + dy, ellipse_.right + dx, ellipse_.bottom + dy};
-      rowsTop_ = rowsBottom_ = 0;
+      ForgetRows();
       box_ = RECT{box_.left + dx, box_.top + dy, box_.right + dx, box_.bottom + dy};
       return;
     }
