@@ -15,49 +15,50 @@
 #define LINK_NOHANDCURSOR 0x20 // attaching this link does not load the hand cursor
 #define LINK_NOFOCUSCOLOR 0x40 // never use the focus colour
 
-class CHyperLink : public CStatic {
-  DECLARE_DYNAMIC(CHyperLink)
+class CHyperLink : public CStatic
+{
+	DECLARE_DYNAMIC(CHyperLink)
 
 public:
-  CHyperLink();
-  virtual ~CHyperLink();
+	CHyperLink();
+	virtual ~CHyperLink();
 
-  static int LaunchTarget(LPCTSTR lpszTarget, int nShowCmd);
-  static LONG QueryDefaultValue(HKEY hKey, LPCTSTR lpszSubKey, LPTSTR lpszValue);
-  static void ShowLaunchError(int nError);
+	static int LaunchTarget(LPCTSTR lpszTarget, int nShowCmd);
+	static LONG QueryDefaultValue(HKEY hKey, LPCTSTR lpszSubKey, LPTSTR lpszValue);
+	static void ShowLaunchError(int nError);
 
-  static COLORREF s_crNormal;
-  static COLORREF s_crFocus;
-  static COLORREF s_crFollowed;
-  static COLORREF s_crHot;
-  static HCURSOR s_hHandCursor;
+	static COLORREF s_crNormal;
+	static COLORREF s_crFocus;
+	static COLORREF s_crFollowed;
+	static COLORREF s_crHot;
+	static HCURSOR s_hHandCursor;
 
-  virtual BOOL PreTranslateMessage(MSG *pMsg);
+	virtual BOOL PreTranslateMessage(MSG* pMsg);
 
-  void OpenTarget();
-  static void LoadHandCursor();
+	void OpenTarget();
+	static void LoadHandCursor();
 
 protected:
-  virtual void PreSubclassWindow();
-  void FitToText();
+	virtual void PreSubclassWindow();
+	void FitToText();
 
-  afx_msg HBRUSH CtlColor(CDC *pDC, UINT nCtlColor);
-  afx_msg BOOL OnSetCursor(CWnd *pWnd, UINT nHitTest, UINT message);
-  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-  afx_msg void OnSetFocus(CWnd *pOldWnd);
-  afx_msg void OnKillFocus(CWnd *pNewWnd);
-  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-  afx_msg UINT OnNcHitTest(CPoint point);
-  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-  DECLARE_MESSAGE_MAP()
+	afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+	afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+	afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+	afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+	afx_msg void OnSetFocus(CWnd* pOldWnd);
+	afx_msg void OnKillFocus(CWnd* pNewWnd);
+	afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+	afx_msg UINT OnNcHitTest(CPoint point);
+	afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+	DECLARE_MESSAGE_MAP()
 
 public:
-  BOOL m_bHasFocus;    // armed: focus gained or a press on the link; cleared when the focus goes
-  BOOL m_bHot;         // the mouse is over the link (capture held)
-  BOOL m_bFollowed;    // opened successfully at least once
-  DWORD m_nLinkFlags;  // LINK_* bits
-  CString m_strTarget; // the address or file the link opens
-  CFont m_fontLink;    // the control's font, underlined as the options say
-  CToolTipCtrl m_tipLink;
+	BOOL m_bHasFocus;    // armed: focus gained or a press on the link; cleared when the focus goes
+	BOOL m_bHot;         // the mouse is over the link (capture held)
+	BOOL m_bFollowed;    // opened successfully at least once
+	DWORD m_nLinkFlags;  // LINK_* bits
+	CString m_strTarget; // the address or file the link opens
+	CFont m_fontLink;    // the control's font, underlined as the options say
+	CToolTipCtrl m_tipLink;
 };

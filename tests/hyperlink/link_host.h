@@ -14,62 +14,71 @@
 
 namespace linktest {
 
-struct SeenBox {
-  std::string caption;
-  std::string text;
-  std::vector<std::string> buttons;
-  HICON icon = nullptr; // the icon static's, if the box has one
+struct SeenBox
+{
+	std::string caption;
+	std::string text;
+	std::vector<std::string> buttons;
+	HICON icon = nullptr; // the icon static's, if the box has one
 };
 
-class LinkHost : public w32::HostBackend {
+class LinkHost : public w32::HostBackend
+{
 public:
-  LinkHost() { w32::SetHostBackend(this); }
-  ~LinkHost() override { w32::SetHostBackend(nullptr); }
+	LinkHost() { w32::SetHostBackend(this); }
+	~LinkHost() override { w32::SetHostBackend(nullptr); }
 
-  std::vector<UINT> beeps;
-  std::vector<SeenBox> boxes;
-  std::vector<std::string> events; // "beep", "box", and whatever a test adds
-  HCURSOR cursor = nullptr;
+	std::vector<UINT> beeps;
+	std::vector<SeenBox> boxes;
+	std::vector<std::string> events; // "beep", "box", and whatever a test adds
+	HCURSOR cursor = nullptr;
 
-  bool HasDisplay() const override { return false; }
-  void WindowCreated(HWND, const RECT &) override {}
-  void WindowDestroyed(HWND) override {}
-  void WindowShown(HWND, bool) override {}
-  void WindowMoved(HWND, const RECT &) override {}
-  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR c) override { cursor = c; }
-  void Beep(UINT type) override {
-    beeps.push_back(type);
-    events.push_back("beep");
-  }
+	bool HasDisplay() const override { return false; }
+	void WindowCreated(HWND, const RECT&) override {}
+	void WindowDestroyed(HWND) override {}
+	void WindowShown(HWND, bool) override {}
+	void WindowMoved(HWND, const RECT&) override {}
+	void Present(HWND, const w32::SurfaceView&, const RECT&) override {}
+	void SetCursor(HCURSOR c) override { cursor = c; }
+	void Beep(UINT type) override
+	{
+		beeps.push_back(type);
+		events.push_back("beep");
+	}
 
-  void WaitForInput(int timeoutMs) override {
-    if (timeoutMs == 0) return; // a poll: nothing to hand over
-    HWND box = w32::ActiveTopLevel();
-    char cls[64] = "";
-    if (!box || !GetClassNameA(box, cls, sizeof cls) || std::string(cls) != "#32770") {
-      ADD_FAILURE() << "a modal loop waits for input with no message box to close";
-      if (box) PostMessageA(box, WM_CLOSE, 0, 0);
-      return;
-    }
-    SeenBox seen;
-    char text[2048];
-    GetWindowTextA(box, text, sizeof text);
-    seen.caption = text;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      GetClassNameA(child, cls, sizeof cls);
-      GetWindowTextA(child, text, sizeof text);
-      bool isStatic = lstrcmpiA(cls, "Static") == 0;
-      if (isStatic && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-        seen.icon = (HICON)SendMessageA(child, STM_GETICON, 0, 0);
-      else if (isStatic && text[0])
-        seen.text = text;
-      if (lstrcmpiA(cls, "Button") == 0) seen.buttons.push_back(text);
-    }
-    boxes.push_back(seen);
-    events.push_back("box");
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  }
+	void WaitForInput(int timeoutMs) override
+	{
+		if (timeoutMs == 0)
+			return; // a poll: nothing to hand over
+		HWND box = w32::ActiveTopLevel();
+		char cls[64] = "";
+		if (!box || !GetClassNameA(box, cls, sizeof cls) || std::string(cls) != "#32770")
+		{
+			ADD_FAILURE() << "a modal loop waits for input with no message box to close";
+			if (box)
+				PostMessageA(box, WM_CLOSE, 0, 0);
+			return;
+		}
+		SeenBox seen;
+		char text[2048];
+		GetWindowTextA(box, text, sizeof text);
+		seen.caption = text;
+		for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+		{
+			GetClassNameA(child, cls, sizeof cls);
+			GetWindowTextA(child, text, sizeof text);
+			bool isStatic = lstrcmpiA(cls, "Static") == 0;
+			if (isStatic && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+				seen.icon = (HICON)SendMessageA(child, STM_GETICON, 0, 0);
+			else if (isStatic && text[0])
+				seen.text = text;
+			if (lstrcmpiA(cls, "Button") == 0)
+				seen.buttons.push_back(text);
+		}
+		boxes.push_back(seen);
+		events.push_back("box");
+		PostMessageA(box, WM_COMMAND, IDOK, 0);
+	}
 };
 
 } // namespace linktest
