@@ -1,14 +1,13 @@
 #include "DemoDlg.h"
 #include "InfoDlg.h"
 
-CDemoDlg::CDemoDlg(CWnd* pParent)
-	: CDialog(CDemoDlg::IDD, pParent)
+CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(CDemoDlg::IDD, pParent)
 {
 	m_nAngleValue = 42;
 	m_nTunerValue = 948;
 	// A shared icon of the system's standard size; it is never destroyed.
 	m_hAppIcon = ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_DEMO_ICON), RT_GROUP_ICON),
-		MAKEINTRESOURCE(IDI_DEMO_ICON));
+	                        MAKEINTRESOURCE(IDI_DEMO_ICON));
 }
 
 CDemoDlg::~CDemoDlg()

@@ -15,7 +15,10 @@ public:
 	CDemoDlg(CWnd* pParent = NULL);
 	virtual ~CDemoDlg();
 
-	enum { IDD = IDD_DEMO_MAIN };
+	enum
+	{
+		IDD = IDD_DEMO_MAIN
+	};
 
 	CKolvaneCtrl m_ctlAngleDial;
 	CTunerCtrl m_ctlTunerDial;

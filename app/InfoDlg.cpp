@@ -1,7 +1,6 @@
 #include "InfoDlg.h"
 
-CInfoDlg::CInfoDlg()
-	: CDialog(CInfoDlg::IDD, NULL)
+CInfoDlg::CInfoDlg() : CDialog(CInfoDlg::IDD, NULL)
 {
 }
 

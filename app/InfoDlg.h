@@ -13,7 +13,10 @@ public:
 	CInfoDlg();
 	virtual ~CInfoDlg();
 
-	enum { IDD = IDD_DEMO_INFO };
+	enum
+	{
+		IDD = IDD_DEMO_INFO
+	};
 
 	CHyperLink m_ctlWebLink;
 

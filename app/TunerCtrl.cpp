@@ -2,26 +2,18 @@
 
 #include <commctrl.h>
 
-namespace
+namespace {
+struct Station
 {
-	struct Station
-	{
-		int nPos;
-		LPCTSTR pszName;
-	};
+	int nPos;
+	LPCTSTR pszName;
+};
 
-	const Station s_stations[] = {
-		{927, "SWR3"},
-		{931, "Easy, Varlo!"},
-		{948, "Spice Radio"},
-		{953, "Radio Gaga"},
-		{1002, "Classic 1"},
-		{1004, "SWR3"},
-		{1020, "Spice Radio"},
-		{1047, "Radio ISS"},
-		{1064, "Radio ISS"},
-	};
-}
+const Station s_stations[] = {
+	{927, "SWR3"},  {931, "Easy, Varlo!"}, {948, "Spice Radio"}, {953, "Radio Gaga"}, {1002, "Classic 1"},
+	{1004, "SWR3"}, {1020, "Spice Radio"}, {1047, "Radio ISS"},  {1064, "Radio ISS"},
+};
+} // namespace
 
 CTunerCtrl::~CTunerCtrl()
 {

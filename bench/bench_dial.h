@@ -32,8 +32,8 @@ public:
     (void)registered;
     parent_ = ::CreateWindowExA(0, "BenchParent", "bench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                 side + 2 * kLeft, side + 2 * kTop, nullptr, nullptr, nullptr, nullptr);
-    HWND trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft, kTop,
-                                      side, side, parent_, (HMENU)1002, nullptr, nullptr);
+    HWND trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft, kTop, side,
+                                      side, parent_, (HMENU)1002, nullptr, nullptr);
     dial_.SubclassWindow(trackbar);
     dial_.SetRotaryStyle(rotary);
     dial_.SetLabelFormat("%ld\xB0");

@@ -8,8 +8,7 @@
 
 #include "ShadeColor.h"
 
-void DrawShadedCircle(CDC* pDC, int x, int y, int nRadius, COLORREF crUpperLeft,
-	COLORREF crLowerRight);
+void DrawShadedCircle(CDC* pDC, int x, int y, int nRadius, COLORREF crUpperLeft, COLORREF crLowerRight);
 
 // With bDotted only every other step of the walk is drawn, starting with the first.
 void DrawDottedCircle(CDC* pDC, int x, int y, int nRadius, COLORREF cr, BOOL bDotted);

@@ -8,8 +8,7 @@
 // Calls step(x, y) for every step of the walk. The first step is always made, so a radius of 0
 // or less gives exactly one step. The decision value is kept in 64 bits so that no radius
 // overflows it.
-template <class Step>
-void WalkCircle(int nRadius, Step step)
+template <class Step> void WalkCircle(int nRadius, Step step)
 {
 	long long x = nRadius;
 	long long y = 0;
@@ -31,8 +30,7 @@ void WalkCircle(int nRadius, Step step)
 // them: step(x, y) gets 64-bit values, since -x of a negative radius may not fit an int. The walk
 // keeps d = x * x - x + y * y - r * r, and x moves by at most one per step, so at its step y it
 // stands at the largest x with x * x - x + y * y < r * r; step y exists while y <= x.
-template <class Step>
-void WalkCircleSteps(int nRadius, long long yFirst, long long yLast, Step step)
+template <class Step> void WalkCircleSteps(int nRadius, long long yFirst, long long yLast, Step step)
 {
 	long long r = nRadius;
 	if (r <= 0)

@@ -3,17 +3,16 @@
 #include <math.h>
 #include <stdint.h>
 
-namespace
-{
-	const double kPi = 3.141592653589793;
-	const double kOneOver180 = 0.005555555555555556;
-	const double kMinusOneOver360 = -0.002777777777777778;
+namespace {
+const double kPi = 3.141592653589793;
+const double kOneOver180 = 0.005555555555555556;
+const double kMinusOneOver360 = -0.002777777777777778;
 
-	LONGLONG SpanOf(int nMin, int nMax)
-	{
-		return (LONGLONG)nMax + 1 - nMin;
-	}
+LONGLONG SpanOf(int nMin, int nMax)
+{
+	return (LONGLONG)nMax + 1 - nMin;
 }
+} // namespace
 
 int DialAngleOfPosition(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed)
 {
@@ -28,8 +27,7 @@ int DialAngleOfPosition(int nPos, int nMin, int nMax, int nZeroAngle, bool bReve
 	return nAngle;
 }
 
-POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter,
-	int nDistance)
+POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter, int nDistance)
 {
 	int nAngle = DialAngleOfPosition(nPos, nMin, nMax, nZeroAngle, bReversed);
 	double dTheta = (nAngle * kPi) * kOneOver180;
@@ -40,8 +38,8 @@ POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bRevers
 	return pt;
 }
 
-BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed,
-	POINT ptCenter, LONGLONG& nNewPos)
+BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter,
+                           LONGLONG& nNewPos)
 {
 	LONGLONG nSpan = SpanOf(nMin, nMax);
 	if (nSpan < 1)

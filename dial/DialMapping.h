@@ -11,14 +11,13 @@
 int DialAngleOfPosition(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed);
 
 // Centre of the thumb for a position, at nDistance pixels from ptCenter.
-POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter,
-	int nDistance);
+POINT DialThumbCenter(int nPos, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter, int nDistance);
 
 // Position that a client point selects by its direction from ptCenter. The result may be one
 // past nMax for a direction a hair short of a full turn; the trackbar clamps it when it is set.
 // Returns FALSE (and leaves nNewPos alone) for a range without positions.
-BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed,
-	POINT ptCenter, LONGLONG& nNewPos);
+BOOL DialPositionFromPoint(POINT pt, int nMin, int nMax, int nZeroAngle, bool bReversed, POINT ptCenter,
+                           LONGLONG& nNewPos);
 
 // The nearest int to n: what a 64-bit intermediate becomes when an int must hold it.
 int DialClampToInt(LONGLONG n);

@@ -22,8 +22,7 @@ BEGIN_MESSAGE_MAP(CKolvaneCtrl, CSliderCtrl)
 	ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
-CKolvaneCtrl::CKolvaneCtrl()
-	: m_ptCenter(0, 0), m_ptThumb(0, 0), m_nRadius(0)
+CKolvaneCtrl::CKolvaneCtrl() : m_ptCenter(0, 0), m_ptThumb(0, 0), m_nRadius(0)
 {
 	m_strLabelFormat = "%ld\xB0";
 	m_nZeroAngle = 0;

@@ -97,7 +97,7 @@ void CKolvaneCtrl::OnPaint()
 			dc.TextOut(x, y, strLabel, strLabel.GetLength());
 		else
 			::DrawState(dc.m_hDC, NULL, NULL, (LPARAM)(LPCTSTR)strLabel, 0, x, y, size.cx, size.cy,
-				DSS_DISABLED | DST_PREFIXTEXT);
+			            DSS_DISABLED | DST_PREFIXTEXT);
 
 		if (pOldFont != NULL)
 			dc.SelectObject(pOldFont);

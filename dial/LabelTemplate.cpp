@@ -2,24 +2,23 @@
 
 #include <string.h>
 
-namespace
-{
-	const int kMaxFieldValue = 1024;
+namespace {
+const int kMaxFieldValue = 1024;
 
-	// Reads a run of digits; false when it is longer than a field size may be.
-	bool ReadField(const char*& p, std::string& out)
+// Reads a run of digits; false when it is longer than a field size may be.
+bool ReadField(const char*& p, std::string& out)
+{
+	long nValue = 0;
+	while (*p >= '0' && *p <= '9')
 	{
-		long nValue = 0;
-		while (*p >= '0' && *p <= '9')
-		{
-			nValue = nValue * 10 + (*p - '0');
-			if (nValue > kMaxFieldValue)
-				return false;
-			out += *p++;
-		}
-		return true;
+		nValue = nValue * 10 + (*p - '0');
+		if (nValue > kMaxFieldValue)
+			return false;
+		out += *p++;
 	}
+	return true;
 }
+} // namespace
 
 LabelTemplate ParseLabelTemplate(const char* pszTemplate)
 {

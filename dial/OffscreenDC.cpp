@@ -1,7 +1,6 @@
 #include "OffscreenDC.h"
 
-COffscreenDC::COffscreenDC(CDC* pDC)
-	: m_pPrevBitmap(NULL), m_pTargetDC(pDC), m_rcArea(0, 0, 0, 0)
+COffscreenDC::COffscreenDC(CDC* pDC) : m_pPrevBitmap(NULL), m_pTargetDC(pDC), m_rcArea(0, 0, 0, 0)
 {
 	m_bBuffered = !pDC->IsPrinting();
 	if (m_bBuffered)
@@ -27,8 +26,8 @@ COffscreenDC::~COffscreenDC()
 {
 	if (m_bBuffered)
 	{
-		m_pTargetDC->BitBlt(m_rcArea.left, m_rcArea.top, m_rcArea.Width(), m_rcArea.Height(), this,
-			m_rcArea.left, m_rcArea.top, SRCCOPY);
+		m_pTargetDC->BitBlt(m_rcArea.left, m_rcArea.top, m_rcArea.Width(), m_rcArea.Height(), this, m_rcArea.left,
+		                    m_rcArea.top, SRCCOPY);
 		// The buffer must leave the DC before it can be deleted.
 		::SelectObject(m_hDC, m_pPrevBitmap != NULL ? m_pPrevBitmap->m_hObject : NULL);
 	}

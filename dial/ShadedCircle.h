@@ -19,8 +19,7 @@ struct ShadedPixel
 
 // The eight pixels of the walk's step (x, y), in the order they are set, each with the direction
 // whose colour it takes.
-template <class Set>
-void ShadedCircleStep(long long x, long long y, Set set)
+template <class Set> void ShadedCircleStep(long long x, long long y, Set set)
 {
 	const double kHalfPi = 1.570796327;
 	const double kPiRounded = 3.141592654;
@@ -36,8 +35,7 @@ void ShadedCircleStep(long long x, long long y, Set set)
 }
 
 // Computes the pixels by the rule, every time.
-void ComputeShadedCircle(int nRadius, COLORREF crUpperLeft, COLORREF crLowerRight,
-	std::vector<ShadedPixel>& pixels);
+void ComputeShadedCircle(int nRadius, COLORREF crUpperLeft, COLORREF crLowerRight, std::vector<ShadedPixel>& pixels);
 
 // The most the cache holds, in bytes of pixels; a circle that would take more than a quarter of
 // it is never kept.
@@ -46,8 +44,7 @@ const size_t kShadedCircleCacheBytes = 1024 * 1024;
 // The same pixels, from the cache when this radius and colour pair were drawn lately. The pointer
 // stays valid until the next call. NULL for a circle too large to keep, or when there is no
 // memory for it: the caller then draws it without the cache.
-const std::vector<ShadedPixel>* CachedShadedCircle(int nRadius, COLORREF crUpperLeft,
-	COLORREF crLowerRight);
+const std::vector<ShadedPixel>* CachedShadedCircle(int nRadius, COLORREF crUpperLeft, COLORREF crLowerRight);
 
 // What the cache holds now, in bytes of pixels.
 size_t ShadedCircleCacheBytes();

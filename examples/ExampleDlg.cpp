@@ -1,7 +1,6 @@
 #include "ExampleDlg.h"
 
-CExampleDlg::CExampleDlg(CWnd* pParent)
-	: CDialog(CExampleDlg::IDD, pParent)
+CExampleDlg::CExampleDlg(CWnd* pParent) : CDialog(CExampleDlg::IDD, pParent)
 {
 }
 
@@ -55,6 +54,6 @@ void CExampleDlg::ShowValues()
 	int nHeading = m_ctlHeading.GetPos();
 	CString strValues;
 	strValues.Format("Volume: %d %%   Heading: %d\xB0 (%s)", m_ctlVolume.GetPos(), nHeading,
-		CHeadingCtrl::CompassPoint(nHeading));
+	                 CHeadingCtrl::CompassPoint(nHeading));
 	GetDlgItem(IDC_VALUES)->SetWindowText(strValues);
 }

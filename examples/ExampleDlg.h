@@ -15,7 +15,10 @@
 class CExampleDlg : public CDialog
 {
 public:
-	enum { IDD = IDD_EXAMPLE };
+	enum
+	{
+		IDD = IDD_EXAMPLE
+	};
 
 	CExampleDlg(CWnd* pParent = NULL);
 

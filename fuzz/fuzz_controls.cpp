@@ -196,9 +196,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   w32::gdi::LiveCounts end = w32::gdi::GetLiveCounts();
   if (end.dcs != gdi.dcs || end.bitmaps != gdi.bitmaps || end.brushes != gdi.brushes || end.pens != gdi.pens ||
       end.fonts != gdi.fonts || end.regions != gdi.regions) {
-    std::fprintf(stderr, "fuzz_controls: live at the start and at the end: dcs %zu %zu, bitmaps %zu %zu, brushes %zu %zu, "
-                 "pens %zu %zu, fonts %zu %zu, regions %zu %zu\n", gdi.dcs, end.dcs, gdi.bitmaps, end.bitmaps,
-                 gdi.brushes, end.brushes, gdi.pens, end.pens, gdi.fonts, end.fonts, gdi.regions, end.regions);
+    std::fprintf(stderr,
+                 "fuzz_controls: live at the start and at the end: dcs %zu %zu, bitmaps %zu %zu, brushes %zu %zu, "
+                 "pens %zu %zu, fonts %zu %zu, regions %zu %zu\n",
+                 gdi.dcs, end.dcs, gdi.bitmaps, end.bitmaps, gdi.brushes, end.brushes, gdi.pens, end.pens, gdi.fonts,
+                 end.fonts, gdi.regions, end.regions);
     Fail("GDI objects are left alive at the end", storm::Op::Count);
   }
   if (w32::LiveWindowCount() != windows) Fail("windows are left alive at the end", storm::Op::Count);

@@ -101,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   g_line = "(the end)";
   Counts end = Now();
   if (std::memcmp(&start.gdi, &end.gdi, sizeof start.gdi) != 0) {
-    std::fprintf(stderr, "fuzz_demo: live at the start and at the end: dcs %zu %zu, bitmaps %zu %zu, brushes %zu %zu, "
-                 "pens %zu %zu, fonts %zu %zu, regions %zu %zu\n", start.gdi.dcs, end.gdi.dcs, start.gdi.bitmaps,
-                 end.gdi.bitmaps, start.gdi.brushes, end.gdi.brushes, start.gdi.pens, end.gdi.pens, start.gdi.fonts,
-                 end.gdi.fonts, start.gdi.regions, end.gdi.regions);
+    std::fprintf(stderr,
+                 "fuzz_demo: live at the start and at the end: dcs %zu %zu, bitmaps %zu %zu, brushes %zu %zu, "
+                 "pens %zu %zu, fonts %zu %zu, regions %zu %zu\n",
+                 start.gdi.dcs, end.gdi.dcs, start.gdi.bitmaps, end.gdi.bitmaps, start.gdi.brushes, end.gdi.brushes,
+                 start.gdi.pens, end.gdi.pens, start.gdi.fonts, end.gdi.fonts, start.gdi.regions, end.gdi.regions);
     Fail("GDI objects are left alive at the end");
   }
   if (end.windows != start.windows) Fail("windows are left alive at the end");

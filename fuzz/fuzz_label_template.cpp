@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   char out[4096];
   for (int pos : {0, -179, 359, -2147483647 - 1}) {
-    int len = label.argument == LabelTemplate::Int ? std::snprintf(out, sizeof out, label.format.c_str(), pos)
-                                                   : std::snprintf(out, sizeof out, label.format.c_str(), (long long)pos);
+    int len = label.argument == LabelTemplate::Int
+                  ? std::snprintf(out, sizeof out, label.format.c_str(), pos)
+                  : std::snprintf(out, sizeof out, label.format.c_str(), (long long)pos);
     if (len < 0) std::abort();
   }
   return 0;

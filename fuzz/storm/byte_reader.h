@@ -33,8 +33,9 @@ public:
 
   // A selector byte, then: a small signed value, a value from the table of edges, 16 bits, or 32.
   int Int() {
-    static const int kEdges[] = {INT_MIN, INT_MIN + 1, -65536, -32769, -32768, -32767, -360, -359, -1, 0, 1, 2,
-                                 7, 359, 360, 361, 512, 32767, 32768, 65535, 65536, INT_MAX - 1, INT_MAX};
+    static const int kEdges[] = {INT_MIN, INT_MIN + 1, -65536, -32769, -32768, -32767,      -360,   -359,
+                                 -1,      0,           1,      2,      7,      359,         360,    361,
+                                 512,     32767,       32768,  65535,  65536,  INT_MAX - 1, INT_MAX};
     switch (Byte() & 3) {
     case 0: return int8_t(Byte());
     case 1: return kEdges[Pick(sizeof kEdges / sizeof kEdges[0])];

@@ -20,8 +20,7 @@ namespace storm {
 namespace {
 
 // Opens a dial's drag state to the watcher, changing nothing else.
-template <class Base>
-class Watched : public Base {
+template <class Base> class Watched : public Base {
 public:
   bool Tracking() const { return this->m_bTracking; }
 };
@@ -35,9 +34,9 @@ constexpr const char *kLinkText = "https://kolvane.example.org/ctrldemo";
 // A message storm that feeds itself would never let the queue go idle.
 constexpr int kMaxMessagesPerPump = 100000;
 
-const char *const kOpNames[] = {"Pointer", "Wheel",        "Key",      "SendMouse", "SendKey", "Focus",
-                                "Enable",  "Show",         "Resize",   "Capture",   "DialProperty",
-                                "Trackbar", "Paint",       "Destroy",  "Recreate",  "Link",    "ParentSize"};
+const char *const kOpNames[] = {"Pointer", "Wheel",   "Key",      "SendMouse", "SendKey",      "Focus",
+                                "Enable",  "Show",    "Resize",   "Capture",   "DialProperty", "Trackbar",
+                                "Paint",   "Destroy", "Recreate", "Link",      "ParentSize"};
 static_assert(sizeof kOpNames / sizeof kOpNames[0] == size_t(Op::Count));
 
 void RegisterClasses() {
@@ -72,8 +71,8 @@ CString FaceName(ByteReader &in) {
 // Label templates: the default, the usual conversions with flags, widths and precisions at
 // their limits, several conversions, none, and any text at all.
 CString LabelFormat(ByteReader &in) {
-  static const char *const kFormats[] = {"%ld\xB0", "", "%d", "%+08.3ld%%", "%1024d", "%.1024d", "%1025d",
-                                         "%s",      "%n", "%d %d", "%I64d", "%lld", "%hhx", "%-#1024.1024llX",
+  static const char *const kFormats[] = {"%ld\xB0", "",   "%d",    "%+08.3ld%%", "%1024d", "%.1024d", "%1025d",
+                                         "%s",      "%n", "%d %d", "%I64d",      "%lld",   "%hhx",    "%-#1024.1024llX",
                                          "&%d&&",   "%"};
   if (in.Bool()) return kFormats[in.Pick(sizeof kFormats / sizeof kFormats[0])];
   std::string s = in.Text();
@@ -111,10 +110,10 @@ struct ControlsStorm::Objects {
 
 ControlsStorm::ControlsStorm() : objects_(std::make_unique<Objects>()) {
   RegisterClasses();
-  parent_ = ::CreateWindowExA(0, "StormParent", "storm", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                              kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
-  other_ = ::CreateWindowExA(0, "StormOther", "other", WS_POPUP | WS_VISIBLE, 300, 0, 60, 60, nullptr, nullptr,
-                             nullptr, nullptr);
+  parent_ = ::CreateWindowExA(0, "StormParent", "storm", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kParentWidth,
+                              kParentHeight, nullptr, nullptr, nullptr, nullptr);
+  other_ = ::CreateWindowExA(0, "StormOther", "other", WS_POPUP | WS_VISIBLE, 300, 0, 60, 60, nullptr, nullptr, nullptr,
+                             nullptr);
   objects_->host.Watch(parent_, other_);
   objects_->parent.SubclassWindow(parent_);
   for (int c = 0; c < kControls; ++c) Make(Control(c), false, true);
@@ -169,8 +168,8 @@ void ControlsStorm::Make(Control c, bool create, bool fresh) {
   const int id = kIds[int(c)];
   if (c == Control::Link) {
     if (fresh || !o.link) o.link = std::make_unique<CHyperLink>();
-    HWND h = ::CreateWindowExA(0, "Static", kLinkText, WS_CHILD | WS_VISIBLE | SS_LEFT, r.left, r.top,
-                               r.right - r.left, r.bottom - r.top, parent_, HMENU(INT_PTR(id)), nullptr, nullptr);
+    HWND h = ::CreateWindowExA(0, "Static", kLinkText, WS_CHILD | WS_VISIBLE | SS_LEFT, r.left, r.top, r.right - r.left,
+                               r.bottom - r.top, parent_, HMENU(INT_PTR(id)), nullptr, nullptr);
     ::SendMessageA(h, WM_SETFONT, WPARAM(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     o.link->SubclassWindow(h);
     return;
@@ -286,9 +285,8 @@ void ControlsStorm::Step(ByteReader &in, Op op) {
     break;
   }
   case Op::SendMouse: {
-    const UINT kMessages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP,     WM_MOUSEMOVE,  WM_MOUSEWHEEL,
-                              WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_SETCURSOR,  WM_NCHITTEST,
-                              WM_CAPTURECHANGED, WM_RBUTTONUP};
+    const UINT kMessages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_MOUSEWHEEL,     WM_LBUTTONDBLCLK,
+                              WM_RBUTTONDOWN, WM_SETCURSOR, WM_NCHITTEST, WM_CAPTURECHANGED, WM_RBUTTONUP};
     UINT msg = kMessages[in.Pick(sizeof kMessages / sizeof kMessages[0])];
     HWND target = TargetWindow(in);
     WPARAM wParam = WPARAM(in.U32());
@@ -310,9 +308,7 @@ void ControlsStorm::Step(ByteReader &in, Op op) {
     for (unsigned i = 0; i < times; ++i) ::SendMessageA(target, msg, key, flags);
     break;
   }
-  case Op::Focus:
-    ::SetFocus(in.Pick(6) == 0 ? nullptr : TargetWindow(in));
-    break;
+  case Op::Focus: ::SetFocus(in.Pick(6) == 0 ? nullptr : TargetWindow(in)); break;
   case Op::Enable: {
     HWND target = TargetWindow(in);
     ::EnableWindow(target, in.Bool());

@@ -30,14 +30,14 @@ constexpr unsigned kMaxCloses = 200;
 constexpr int kIds[] = {0, 0, 1, 2, 1001, 1002, 1003};
 
 // The keys the dialogs and their controls know, and now and then any key at all.
-constexpr unsigned kKeys[] = {VK_LEFT,   VK_RIGHT, VK_UP,  VK_DOWN,  VK_PRIOR, VK_NEXT, VK_HOME,
-                              VK_END,    VK_TAB,   VK_SPACE, VK_RETURN, VK_ESCAPE, VK_MENU, VK_SHIFT,
-                              VK_CONTROL, VK_F4,   VK_F10, 'O',      'C'};
+constexpr unsigned kKeys[] = {VK_LEFT,    VK_RIGHT, VK_UP,    VK_DOWN,   VK_PRIOR,  VK_NEXT, VK_HOME,
+                              VK_END,     VK_TAB,   VK_SPACE, VK_RETURN, VK_ESCAPE, VK_MENU, VK_SHIFT,
+                              VK_CONTROL, VK_F4,    VK_F10,   'O',       'C'};
 
 // The system commands the dialogs know (the about box's entry among them), and any number.
-constexpr unsigned long kSysCommands[] = {0x10,      0x1F,     0x20,       SC_CLOSE,    SC_MOVE,     SC_SIZE,
-                                          SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_KEYMENU, SC_MOUSEMENU,
-                                          SC_NEXTWINDOW, SC_TASKLIST};
+constexpr unsigned long kSysCommands[] = {0x10,         0x1F,          0x20,        SC_CLOSE,   SC_MOVE,
+                                          SC_SIZE,      SC_MINIMIZE,   SC_MAXIMIZE, SC_RESTORE, SC_KEYMENU,
+                                          SC_MOUSEMENU, SC_NEXTWINDOW, SC_TASKLIST};
 
 int Short(LONG v) { return int(std::clamp<LONG>(v, -32768, 32767)); }
 
@@ -88,7 +88,7 @@ public:
   DemoHost &operator=(const DemoHost &) = delete;
 
   void WaitForInput(int timeoutMs) override {
-    if (timeoutMs == 0) return; // a poll, not a wait
+    if (timeoutMs == 0) return;               // a poll, not a wait
     if (driver_ && driver_->OnIdle()) return; // the command's next input step
     if (driver_) {
       driver_.reset();

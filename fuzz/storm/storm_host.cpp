@@ -2,7 +2,6 @@
 
 #include "modal_exit.h"
 
-
 #include <commctrl.h>
 
 #include <cstdio>
@@ -15,9 +14,7 @@ namespace {
 constexpr unsigned kMaxWaits = 1000;
 } // namespace
 
-StormHost::StormHost() {
-  w32::SetHostBackend(this);
-}
+StormHost::StormHost() { w32::SetHostBackend(this); }
 
 StormHost::~StormHost() { w32::SetHostBackend(nullptr); }
 

@@ -24,8 +24,8 @@ public:
 		::DeleteObject(bmp_);
 		::DeleteDC(dc);
 	}
-	Canvas(const Canvas &) = delete;
-	Canvas &operator=(const Canvas &) = delete;
+	Canvas(const Canvas&) = delete;
+	Canvas& operator=(const Canvas&) = delete;
 
 	void Clear() { ::PatBlt(dc, 0, 0, w_, h_, WHITENESS); }
 
@@ -33,19 +33,26 @@ public:
 	{
 		switch (c)
 		{
-		case RGB(255, 255, 255): return '.';
-		case RGB(0, 0, 0): return '#';
-		case RGB(255, 0, 0): return 'r';
-		case RGB(0, 255, 0): return 'g';
-		case RGB(0, 0, 255): return 'b';
-		case RGB(255, 255, 0): return 'y';
-		default: return '?';
+		case RGB(255, 255, 255):
+			return '.';
+		case RGB(0, 0, 0):
+			return '#';
+		case RGB(255, 0, 0):
+			return 'r';
+		case RGB(0, 255, 0):
+			return 'g';
+		case RGB(0, 0, 255):
+			return 'b';
+		case RGB(255, 255, 0):
+			return 'y';
+		default:
+			return '?';
 		}
 	}
 
 	// One line per row that is not all white, keyed by its number; "blank" when all are white.
 	// The pixels are read in device coordinates, past any clip.
-	void Log(const std::string &what) const
+	void Log(const std::string& what) const
 	{
 		::SaveDC(dc);
 		::SelectClipRgn(dc, NULL);
@@ -79,11 +86,16 @@ inline std::string RegionType(int type)
 {
 	switch (type)
 	{
-	case ERROR: return "ERROR";
-	case NULLREGION: return "NULLREGION";
-	case SIMPLEREGION: return "SIMPLEREGION";
-	case COMPLEXREGION: return "COMPLEXREGION";
-	default: return Format("%d", type);
+	case ERROR:
+		return "ERROR";
+	case NULLREGION:
+		return "NULLREGION";
+	case SIMPLEREGION:
+		return "SIMPLEREGION";
+	case COMPLEXREGION:
+		return "COMPLEXREGION";
+	default:
+		return Format("%d", type);
 	}
 }
 

@@ -15,22 +15,25 @@ std::string CursorName(HCURSOR c)
 	const struct
 	{
 		LPCSTR id;
-		const char *name;
+		const char* name;
 	} kStock[] = {{IDC_ARROW, "IDC_ARROW"}, {IDC_IBEAM, "IDC_IBEAM"}, {IDC_WAIT, "IDC_WAIT"}, {IDC_HAND, "IDC_HAND"}};
-	for (const auto &s : kStock)
+	for (const auto& s : kStock)
 		if (::LoadCursorA(NULL, s.id) == c)
 			return s.name;
 	return "cursor";
 }
 
-const char *kHandClass = "ConformanceProbeHand";
+const char* kHandClass = "ConformanceProbeHand";
 
 LRESULT SetCursorMessage(HWND h, int hit, UINT mouse)
 {
 	return ::SendMessageA(h, WM_SETCURSOR, (WPARAM)h, MAKELPARAM(hit, mouse));
 }
 
-std::string Hit(HWND h, int x, int y) { return HitTest((int)::SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(x, y))); }
+std::string Hit(HWND h, int x, int y)
+{
+	return HitTest((int)::SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)));
+}
 
 } // namespace
 
@@ -48,12 +51,12 @@ int main()
 
 	bool parentAnswers = false;
 	HWND top = Create("top", WS_POPUP | WS_VISIBLE, 0, 40, 50, 240, 160, NULL, 0,
-	                  [&parentAnswers](HWND, UINT msg, WPARAM, LPARAM, LRESULT &result) {
-		                  if (msg != WM_SETCURSOR || !parentAnswers)
-			                  return false;
-		                  result = TRUE;
-		                  return true;
-	                  });
+	                  [&parentAnswers](HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
+						  if (msg != WM_SETCURSOR || !parentAnswers)
+							  return false;
+						  result = TRUE;
+						  return true;
+					  });
 	HWND child = Create("handChild", WS_CHILD | WS_VISIBLE, 0, 10, 20, 60, 44, top, 1, nullptr, kHandClass);
 	HWND plain = Create("plainChild", WS_CHILD | WS_VISIBLE, 0, 100, 20, 60, 44, top, 2);
 	Settle();
@@ -124,7 +127,8 @@ int main()
 	Fact("SetCursor(IDC_ARROW)", CursorName(::SetCursor(::LoadCursorA(NULL, IDC_ARROW))));
 
 	Case("load/shared");
-	Fact("LoadCursor(IDC_HAND) twice is the same", Bool(::LoadCursorA(NULL, IDC_HAND) == ::LoadCursorA(NULL, IDC_HAND)));
+	Fact("LoadCursor(IDC_HAND) twice is the same",
+	     Bool(::LoadCursorA(NULL, IDC_HAND) == ::LoadCursorA(NULL, IDC_HAND)));
 	Fact("LoadCursor of an unknown id", CursorName(::LoadCursorA(NULL, MAKEINTRESOURCEA(31999))));
 
 	// Screen points of the child at (50,70)-(110,114): its corner lies outside its ellipse.

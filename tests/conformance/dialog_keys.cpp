@@ -21,7 +21,9 @@ void Press(UINT vk)
 std::string ButtonKind(int id)
 {
 	LONG style = ::GetWindowLongA(::GetDlgItem(g_dlg, id), GWL_STYLE) & BS_TYPEMASK;
-	return style == BS_DEFPUSHBUTTON ? "BS_DEFPUSHBUTTON" : style == BS_PUSHBUTTON ? "BS_PUSHBUTTON" : Format("%ld", (long)style);
+	return style == BS_DEFPUSHBUTTON ? "BS_DEFPUSHBUTTON"
+	       : style == BS_PUSHBUTTON  ? "BS_PUSHBUTTON"
+	                                 : Format("%ld", (long)style);
 }
 
 void Buttons()
@@ -43,12 +45,12 @@ int main()
 	DialogTemplate t(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 0, 10, 10, 200, 100,
 	                 "Keys", "MS Sans Serif", 8);
 	t.Trackbar(WS_TABSTOP | WS_GROUP, 5, 5, 80, 20, kTrackA)
-	    .Trackbar(WS_TABSTOP, 5, 30, 80, 20, kTrackB)
-	    .Static(SS_LEFT, 5, 55, 40, 8, 0xFFFF, "static")
-	    .Button(BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 100, 5, 40, 14, kPush, "Push")
-	    .Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 25, 40, 14, IDOK, "OK")
-	    .Button(BS_PUSHBUTTON | WS_TABSTOP, 100, 45, 40, 14, IDCANCEL, "Cancel");
-	Expect("dialog", [](HWND, UINT msg, WPARAM, LPARAM, LRESULT &result) {
+		.Trackbar(WS_TABSTOP, 5, 30, 80, 20, kTrackB)
+		.Static(SS_LEFT, 5, 55, 40, 8, 0xFFFF, "static")
+		.Button(BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 100, 5, 40, 14, kPush, "Push")
+		.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 25, 40, 14, IDOK, "OK")
+		.Button(BS_PUSHBUTTON | WS_TABSTOP, 100, 45, 40, 14, IDCANCEL, "Cancel");
+	Expect("dialog", [](HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
 		// Commands are only logged: the dialog stays.
 		if (msg != WM_COMMAND)
 			return false;
@@ -195,7 +197,7 @@ int main()
 		DialogTemplate first(false, WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE, 0, 250, 10, 100, 60, "First",
 		                     "MS Sans Serif", 8);
 		first.Button(BS_PUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14, kPush, "Push")
-		    .Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14, IDOK, "OK");
+			.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14, IDOK, "OK");
 		Expect("first");
 		HWND keys = g_dlg;
 		g_dlg = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), first.Get(), NULL, DialogProc, 0);

@@ -15,8 +15,8 @@ class DialogTemplate
 public:
 	// The extended form keeps 32-bit control ids and carries weight and italic with the font.
 	DialogTemplate(bool extended, DWORD style, DWORD exStyle, short x, short y, short cx, short cy,
-	               const char *title = "", const char *face = nullptr, WORD pointSize = 8)
-	    : ex_(extended)
+	               const char* title = "", const char* face = nullptr, WORD pointSize = 8)
+		: ex_(extended)
 	{
 		if (face != nullptr)
 			style |= DS_SETFONT;
@@ -53,8 +53,8 @@ public:
 	}
 
 	// A control of a predefined class (0x0080 button, 0x0082 static) or of a named class.
-	DialogTemplate &Item(const char *cls, WORD atom, DWORD style, short x, short y, short cx, short cy, DWORD id,
-	                     const char *text = "", DWORD exStyle = 0)
+	DialogTemplate& Item(const char* cls, WORD atom, DWORD style, short x, short y, short cx, short cy, DWORD id,
+	                     const char* text = "", DWORD exStyle = 0)
 	{
 		while (bytes_.size() % 4)
 			bytes_.push_back(0);
@@ -85,15 +85,15 @@ public:
 		bytes_[countAt_ + 1] = (BYTE)(count_ >> 8);
 		return *this;
 	}
-	DialogTemplate &Button(DWORD style, short x, short y, short cx, short cy, DWORD id, const char *text)
+	DialogTemplate& Button(DWORD style, short x, short y, short cx, short cy, DWORD id, const char* text)
 	{
 		return Item(nullptr, 0x0080, style, x, y, cx, cy, id, text);
 	}
-	DialogTemplate &Static(DWORD style, short x, short y, short cx, short cy, DWORD id, const char *text)
+	DialogTemplate& Static(DWORD style, short x, short y, short cx, short cy, DWORD id, const char* text)
 	{
 		return Item(nullptr, 0x0082, style, x, y, cx, cy, id, text);
 	}
-	DialogTemplate &Trackbar(DWORD style, short x, short y, short cx, short cy, DWORD id)
+	DialogTemplate& Trackbar(DWORD style, short x, short y, short cx, short cy, DWORD id)
 	{
 		return Item("msctls_trackbar32", 0, style, x, y, cx, cy, id, "");
 	}
@@ -118,7 +118,7 @@ private:
 		Word((WORD)(d >> 16));
 	}
 	// ASCII text as the UTF-16 the templates hold.
-	void Text(const char *s)
+	void Text(const char* s)
 	{
 		for (; *s; ++s)
 			Word((WORD)(unsigned char)*s);

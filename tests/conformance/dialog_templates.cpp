@@ -8,7 +8,7 @@ using namespace probe;
 
 namespace {
 
-HWND Make(DialogTemplate &t, const std::string &role)
+HWND Make(DialogTemplate& t, const std::string& role)
 {
 	Expect(role);
 	HWND h = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 42);
@@ -36,7 +36,7 @@ void Styles(HWND h)
 
 // Dialog units of the font selected in `dc`: the average width of the 52 letters, as the dialog
 // manager rounds it, and the character height.
-void FontUnits(HDC dc, int &x, int &y)
+void FontUnits(HDC dc, int& x, int& y)
 {
 	SIZE sz;
 	::GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &sz);
@@ -128,8 +128,8 @@ int main()
 	DialogTemplate withFont(false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 60, 60, 100, 50, "Font",
 	                        "MS Sans Serif", 8);
 	withFont.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFF, "static")
-	    .Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK")
-	    .Trackbar(WS_TABSTOP, 5, 20, 80, 20, 1001);
+		.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK")
+		.Trackbar(WS_TABSTOP, 5, 20, 80, 20, 1001);
 	{
 		Watch w;
 		d = Make(withFont, "dialog");
@@ -137,13 +137,15 @@ int main()
 	HFONT font = (HFONT)::SendMessageA(d, WM_GETFONT, 0, 0);
 	NameChildren(d);
 	Fact("WM_GETFONT", Object(font));
-	Fact("WM_GETFONT of the button is the dialog's", Bool((HFONT)::SendDlgItemMessageA(d, IDOK, WM_GETFONT, 0, 0) == font));
+	Fact("WM_GETFONT of the button is the dialog's",
+	     Bool((HFONT)::SendDlgItemMessageA(d, IDOK, WM_GETFONT, 0, 0) == font));
 	Fact("WM_GETFONT of the trackbar is the dialog's",
 	     Bool((HFONT)::SendDlgItemMessageA(d, 1001, WM_GETFONT, 0, 0) == font));
 	LOGFONTA lf{};
 	::GetObjectA(font, sizeof lf, &lf);
 	HDC screen = ::GetDC(NULL);
-	Fact("font height for 8 points", Format("%+ld", (long)(lf.lfHeight + ::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72))));
+	Fact("font height for 8 points",
+	     Format("%+ld", (long)(lf.lfHeight + ::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72))));
 	::ReleaseDC(NULL, screen);
 	Fact("font weight", (long)lf.lfWeight);
 	BaseUnits(d);
@@ -167,7 +169,8 @@ int main()
 	Case("extended/create");
 	DialogTemplate ex(true, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, WS_EX_APPWINDOW, 60, 60,
 	                  100, 50, "Ex", "MS Sans Serif", 8);
-	ex.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFFFFFF, "static").Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK");
+	ex.Static(SS_LEFT, 5, 5, 40, 8, 0xFFFFFFFF, "static")
+		.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 5, 40, 14, IDOK, "OK");
 	{
 		Watch w;
 		d = Make(ex, "dialog");
@@ -182,7 +185,7 @@ int main()
 
 	// WM_INITDIALOG answering FALSE leaves the focus where it was.
 	Case("initdialog/false");
-	Expect("dialog", [](HWND, UINT msg, WPARAM, LPARAM, LRESULT &result) {
+	Expect("dialog", [](HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
 		if (msg != WM_INITDIALOG)
 			return false;
 		result = FALSE;

@@ -21,7 +21,7 @@ std::string ButtonList(HWND box)
 }
 
 // Shows a box of `type`, looks at it once it waits for input, then does `act` to it.
-void Box(const std::string &name, UINT type, const char *caption, std::function<void(HWND box)> act)
+void Box(const std::string& name, UINT type, const char* caption, std::function<void(HWND box)> act)
 {
 	Case(name);
 	After(50, [act] {
@@ -62,7 +62,7 @@ int main()
 	const struct
 	{
 		UINT type;
-		const char *name;
+		const char* name;
 		int buttons;
 	} kTypes[] = {{MB_OK, "MB_OK", 1},
 	              {MB_OKCANCEL, "MB_OKCANCEL", 2},
@@ -73,13 +73,13 @@ int main()
 	const UINT kDefaults[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
 
 	// Enter takes the default button, which MB_DEFBUTTONn picks.
-	for (const auto &t : kTypes)
+	for (const auto& t : kTypes)
 		for (int d = 0; d < t.buttons; ++d)
 			Box(Format("enter/%s-DEFBUTTON%d", t.name, d + 1), t.type | kDefaults[d], "caption",
 			    [](HWND) { PostKey(::GetFocus(), VK_RETURN); });
 
 	// Escape: Cancel where there is one, OK in an OK-only box, nothing otherwise.
-	for (const auto &t : kTypes)
+	for (const auto& t : kTypes)
 		Box(Format("escape/%s", t.name), t.type, "caption", [](HWND) { PostKey(::GetFocus(), VK_ESCAPE); });
 
 	Box("close/MB_OK", MB_OK, "caption", [](HWND box) { ::PostMessageA(box, WM_CLOSE, 0, 0); });

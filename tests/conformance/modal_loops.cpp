@@ -44,7 +44,7 @@ enum class Ending
 // A dialog that ends its loop on OK and Cancel.
 Handler EndsOnCommand(Ending ending)
 {
-	return [ending](HWND hWnd, UINT msg, WPARAM wParam, LPARAM, LRESULT &result) {
+	return [ending](HWND hWnd, UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
 		if (msg != WM_COMMAND || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL))
 			return false;
 		if (ending != Ending::EndDialog)
@@ -75,7 +75,10 @@ void RunLoop(HWND dialog)
 	Cancel(fallback);
 }
 
-int Pos(HWND dialog, int id) { return (int)::SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0); }
+int Pos(HWND dialog, int id)
+{
+	return (int)::SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0);
+}
 
 void Positions(HWND dialog)
 {
@@ -84,14 +87,14 @@ void Positions(HWND dialog)
 }
 
 // The focus and activation messages around a modal box, to the main dialog and its trackbars.
-void WatchFocus(Watch &w)
+void WatchFocus(Watch& w)
 {
 	w.Only({WM_ACTIVATE, WM_NCACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_ENABLE, WM_CANCELMODE, WM_SHOWWINDOW,
 	        WM_INITDIALOG, WM_COMMAND, WM_DESTROY});
 }
 
 // The main dialog shown, the focus moved to the tuner with Tab.
-HWND OpenMain(DialogTemplate &t)
+HWND OpenMain(DialogTemplate& t)
 {
 	Expect("main", EndsOnCommand(Ending::Flag));
 	HWND main = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 0);
@@ -122,7 +125,7 @@ void PressRight(HWND main)
 // The about box run as a framework runs a modal dialog: owner disabled, a modeless dialog and a
 // loop of its own, the box hidden without activating anything, the owner enabled and activated,
 // the box destroyed. Then Right where the focus is.
-void FrameworkAbout(DialogTemplate &mainTemplate, DialogTemplate &aboutTemplate, Ending ending)
+void FrameworkAbout(DialogTemplate& mainTemplate, DialogTemplate& aboutTemplate, Ending ending)
 {
 	HWND main = OpenMain(mainTemplate);
 	{

@@ -33,8 +33,8 @@
 
 namespace probe {
 
-inline std::string Format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-inline std::string Format(const char *fmt, ...)
+inline std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+inline std::string Format(const char* fmt, ...)
 {
 	char buf[512];
 	va_list ap;
@@ -48,26 +48,29 @@ inline std::string Format(const char *fmt, ...)
 
 // Roles given by the probe; the entry goes with the window's WM_NCDESTROY, since the stand-in
 // hands a freed handle to the next window at once.
-inline std::map<HWND, std::string> &Roles()
+inline std::map<HWND, std::string>& Roles()
 {
 	static std::map<HWND, std::string> roles;
 	return roles;
 }
 // The role the next window of a probe class takes with its first message (which comes before
 // CreateWindowEx returns its handle).
-inline std::string &PendingRole()
+inline std::string& PendingRole()
 {
 	static std::string role;
 	return role;
 }
 
-inline void Name(HWND hWnd, const std::string &role)
+inline void Name(HWND hWnd, const std::string& role)
 {
 	if (hWnd != NULL)
 		Roles()[hWnd] = role;
 }
 
-inline void Forget(HWND hWnd) { Roles().erase(hWnd); }
+inline void Forget(HWND hWnd)
+{
+	Roles().erase(hWnd);
+}
 
 // Short names of the classes that appear; other classes keep their own name.
 inline std::string ClassRole(HWND hWnd)
@@ -75,7 +78,7 @@ inline std::string ClassRole(HWND hWnd)
 	char cls[64] = "";
 	::GetClassNameA(hWnd, cls, sizeof cls);
 	std::string c = cls;
-	for (char &ch : c)
+	for (char& ch : c)
 		ch = (char)tolower((unsigned char)ch);
 	if (c == "msctls_trackbar32")
 		return "trackbar";
@@ -121,12 +124,15 @@ inline std::string InsertAfter(HWND h)
 
 // ---- GDI objects -------------------------------------------------------------------------------
 
-inline std::map<HGDIOBJ, std::string> &ObjectNames()
+inline std::map<HGDIOBJ, std::string>& ObjectNames()
 {
 	static std::map<HGDIOBJ, std::string> names;
 	return names;
 }
-inline void NameObject(HGDIOBJ h, const std::string &name) { ObjectNames()[h] = name; }
+inline void NameObject(HGDIOBJ h, const std::string& name)
+{
+	ObjectNames()[h] = name;
+}
 
 inline std::string Object(HGDIOBJ h)
 {
@@ -138,25 +144,34 @@ inline std::string Object(HGDIOBJ h)
 	static const struct
 	{
 		int index;
-		const char *name;
+		const char* name;
 	} kStock[] = {
-		{WHITE_BRUSH, "WHITE_BRUSH"}, {BLACK_BRUSH, "BLACK_BRUSH"}, {NULL_BRUSH, "NULL_BRUSH"},
-		{WHITE_PEN, "WHITE_PEN"},     {BLACK_PEN, "BLACK_PEN"},     {NULL_PEN, "NULL_PEN"},
+		{WHITE_BRUSH, "WHITE_BRUSH"}, {BLACK_BRUSH, "BLACK_BRUSH"},
+		{NULL_BRUSH, "NULL_BRUSH"},   {WHITE_PEN, "WHITE_PEN"},
+		{BLACK_PEN, "BLACK_PEN"},     {NULL_PEN, "NULL_PEN"},
 		{SYSTEM_FONT, "SYSTEM_FONT"}, {DEFAULT_GUI_FONT, "DEFAULT_GUI_FONT"},
 	};
-	for (const auto &s : kStock)
+	for (const auto& s : kStock)
 		if (::GetStockObject(s.index) == h)
 			return s.name;
 	switch (::GetObjectType(h))
 	{
-	case OBJ_PEN: return "pen";
-	case OBJ_BRUSH: return "brush";
-	case OBJ_FONT: return "font";
-	case OBJ_BITMAP: return "bitmap";
-	case OBJ_REGION: return "region";
-	case OBJ_DC: return "dc";
-	case OBJ_MEMDC: return "memdc";
-	default: return "object";
+	case OBJ_PEN:
+		return "pen";
+	case OBJ_BRUSH:
+		return "brush";
+	case OBJ_FONT:
+		return "font";
+	case OBJ_BITMAP:
+		return "bitmap";
+	case OBJ_REGION:
+		return "region";
+	case OBJ_DC:
+		return "dc";
+	case OBJ_MEMDC:
+		return "memdc";
+	default:
+		return "object";
 	}
 }
 
@@ -165,15 +180,14 @@ inline std::string Object(HGDIOBJ h)
 struct Flag
 {
 	DWORD bits;
-	const char *name;
+	const char* name;
 };
 
 // Names the bits of `v` joined by '|'; bits without a name come last in hex.
-template <size_t N>
-std::string Flags(DWORD v, const Flag (&names)[N])
+template <size_t N> std::string Flags(DWORD v, const Flag (&names)[N])
 {
 	std::string out;
-	for (const Flag &f : names)
+	for (const Flag& f : names)
 		if (f.bits != 0 && (v & f.bits) == f.bits)
 		{
 			out += out.empty() ? "" : "|";
@@ -188,11 +202,16 @@ std::string Flags(DWORD v, const Flag (&names)[N])
 inline std::string WindowPosFlags(UINT flags)
 {
 	static const Flag kNames[] = {
-		{SWP_NOSIZE, "NOSIZE"},           {SWP_NOMOVE, "NOMOVE"},
-		{SWP_NOZORDER, "NOZORDER"},       {SWP_NOREDRAW, "NOREDRAW"},
-		{SWP_NOACTIVATE, "NOACTIVATE"},   {SWP_FRAMECHANGED, "FRAMECHANGED"},
-		{SWP_SHOWWINDOW, "SHOWWINDOW"},   {SWP_HIDEWINDOW, "HIDEWINDOW"},
-		{SWP_NOCOPYBITS, "NOCOPYBITS"},   {SWP_NOOWNERZORDER, "NOOWNERZORDER"},
+		{SWP_NOSIZE, "NOSIZE"},
+		{SWP_NOMOVE, "NOMOVE"},
+		{SWP_NOZORDER, "NOZORDER"},
+		{SWP_NOREDRAW, "NOREDRAW"},
+		{SWP_NOACTIVATE, "NOACTIVATE"},
+		{SWP_FRAMECHANGED, "FRAMECHANGED"},
+		{SWP_SHOWWINDOW, "SHOWWINDOW"},
+		{SWP_HIDEWINDOW, "HIDEWINDOW"},
+		{SWP_NOCOPYBITS, "NOCOPYBITS"},
+		{SWP_NOOWNERZORDER, "NOOWNERZORDER"},
 		{SWP_NOSENDCHANGING, "NOSENDCHANGING"},
 	};
 	// 0x0800 (client size unchanged), 0x1000 (client moved not) and 0x8000 (state changed) are the
@@ -202,13 +221,25 @@ inline std::string WindowPosFlags(UINT flags)
 
 inline std::string HitTest(int ht)
 {
-	static const std::map<int, const char *> kNames = {
-		{HTERROR, "HTERROR"},       {HTTRANSPARENT, "HTTRANSPARENT"}, {HTNOWHERE, "HTNOWHERE"},
-		{HTCLIENT, "HTCLIENT"},     {HTCAPTION, "HTCAPTION"},         {HTSYSMENU, "HTSYSMENU"},
-		{HTBORDER, "HTBORDER"},     {HTCLOSE, "HTCLOSE"},             {HTLEFT, "HTLEFT"},
-		{HTRIGHT, "HTRIGHT"},       {HTTOP, "HTTOP"},                 {HTBOTTOM, "HTBOTTOM"},
-		{HTTOPLEFT, "HTTOPLEFT"},   {HTTOPRIGHT, "HTTOPRIGHT"},       {HTBOTTOMLEFT, "HTBOTTOMLEFT"},
-		{HTBOTTOMRIGHT, "HTBOTTOMRIGHT"}, {HTMINBUTTON, "HTMINBUTTON"}, {HTMAXBUTTON, "HTMAXBUTTON"},
+	static const std::map<int, const char*> kNames = {
+		{HTERROR, "HTERROR"},
+		{HTTRANSPARENT, "HTTRANSPARENT"},
+		{HTNOWHERE, "HTNOWHERE"},
+		{HTCLIENT, "HTCLIENT"},
+		{HTCAPTION, "HTCAPTION"},
+		{HTSYSMENU, "HTSYSMENU"},
+		{HTBORDER, "HTBORDER"},
+		{HTCLOSE, "HTCLOSE"},
+		{HTLEFT, "HTLEFT"},
+		{HTRIGHT, "HTRIGHT"},
+		{HTTOP, "HTTOP"},
+		{HTBOTTOM, "HTBOTTOM"},
+		{HTTOPLEFT, "HTTOPLEFT"},
+		{HTTOPRIGHT, "HTTOPRIGHT"},
+		{HTBOTTOMLEFT, "HTBOTTOMLEFT"},
+		{HTBOTTOMRIGHT, "HTBOTTOMRIGHT"},
+		{HTMINBUTTON, "HTMINBUTTON"},
+		{HTMAXBUTTON, "HTMAXBUTTON"},
 	};
 	auto it = kNames.find(ht);
 	return it != kNames.end() ? it->second : Format("HT%d", ht);
@@ -216,13 +247,12 @@ inline std::string HitTest(int ht)
 
 inline std::string VirtualKey(UINT vk)
 {
-	static const std::map<UINT, const char *> kNames = {
-		{VK_TAB, "VK_TAB"},     {VK_RETURN, "VK_RETURN"}, {VK_ESCAPE, "VK_ESCAPE"},
-		{VK_SPACE, "VK_SPACE"}, {VK_PRIOR, "VK_PRIOR"},   {VK_NEXT, "VK_NEXT"},
-		{VK_END, "VK_END"},     {VK_HOME, "VK_HOME"},     {VK_LEFT, "VK_LEFT"},
-		{VK_UP, "VK_UP"},       {VK_RIGHT, "VK_RIGHT"},   {VK_DOWN, "VK_DOWN"},
-		{VK_SHIFT, "VK_SHIFT"}, {VK_CONTROL, "VK_CONTROL"}, {VK_MENU, "VK_MENU"},
-		{VK_F1, "VK_F1"},       {VK_F4, "VK_F4"},
+	static const std::map<UINT, const char*> kNames = {
+		{VK_TAB, "VK_TAB"},     {VK_RETURN, "VK_RETURN"},   {VK_ESCAPE, "VK_ESCAPE"}, {VK_SPACE, "VK_SPACE"},
+		{VK_PRIOR, "VK_PRIOR"}, {VK_NEXT, "VK_NEXT"},       {VK_END, "VK_END"},       {VK_HOME, "VK_HOME"},
+		{VK_LEFT, "VK_LEFT"},   {VK_UP, "VK_UP"},           {VK_RIGHT, "VK_RIGHT"},   {VK_DOWN, "VK_DOWN"},
+		{VK_SHIFT, "VK_SHIFT"}, {VK_CONTROL, "VK_CONTROL"}, {VK_MENU, "VK_MENU"},     {VK_F1, "VK_F1"},
+		{VK_F4, "VK_F4"},
 	};
 	auto it = kNames.find(vk);
 	if (it != kNames.end())
@@ -234,9 +264,8 @@ inline std::string VirtualKey(UINT vk)
 
 inline std::string ScrollCode(int code)
 {
-	static const char *const kNames[] = {"TB_LINEUP",        "TB_LINEDOWN",   "TB_PAGEUP",
-	                                     "TB_PAGEDOWN",      "TB_THUMBPOSITION", "TB_THUMBTRACK",
-	                                     "TB_TOP",           "TB_BOTTOM",     "TB_ENDTRACK"};
+	static const char* const kNames[] = {"TB_LINEUP",     "TB_LINEDOWN", "TB_PAGEUP", "TB_PAGEDOWN", "TB_THUMBPOSITION",
+	                                     "TB_THUMBTRACK", "TB_TOP",      "TB_BOTTOM", "TB_ENDTRACK"};
 	return code >= 0 && code <= 8 ? kNames[code] : Format("code%d", code);
 }
 
@@ -251,9 +280,9 @@ inline std::string NotifyCode(UINT code)
 
 inline std::string Command(UINT sc)
 {
-	static const std::map<UINT, const char *> kNames = {
-		{SC_SIZE, "SC_SIZE"},         {SC_MOVE, "SC_MOVE"},         {SC_MINIMIZE, "SC_MINIMIZE"},
-		{SC_MAXIMIZE, "SC_MAXIMIZE"}, {SC_CLOSE, "SC_CLOSE"},       {SC_RESTORE, "SC_RESTORE"},
+	static const std::map<UINT, const char*> kNames = {
+		{SC_SIZE, "SC_SIZE"},         {SC_MOVE, "SC_MOVE"},           {SC_MINIMIZE, "SC_MINIMIZE"},
+		{SC_MAXIMIZE, "SC_MAXIMIZE"}, {SC_CLOSE, "SC_CLOSE"},         {SC_RESTORE, "SC_RESTORE"},
 		{SC_KEYMENU, "SC_KEYMENU"},   {SC_MOUSEMENU, "SC_MOUSEMENU"}, {SC_NEXTWINDOW, "SC_NEXTWINDOW"},
 		{SC_TASKLIST, "SC_TASKLIST"},
 	};
@@ -261,7 +290,7 @@ inline std::string Command(UINT sc)
 	return it != kNames.end() ? it->second : Format("0x%04X", sc);
 }
 
-inline std::string RectText(const RECT &r)
+inline std::string RectText(const RECT& r)
 {
 	return Format("(%ld,%ld)-(%ld,%ld)", (long)r.left, (long)r.top, (long)r.right, (long)r.bottom);
 }
@@ -271,14 +300,14 @@ inline std::string RectText(const RECT &r)
 // How a message's parameters are shown. Pointers and handles never appear as numbers.
 enum class Params
 {
-	None,       // the message alone
-	Numbers,    // wParam and lParam as numbers
-	WParam,     // wParam as a number
-	FocusWnd,   // wParam a window (WM_SETFOCUS, WM_KILLFOCUS)
-	LParamWnd,  // lParam a window (WM_CAPTURECHANGED)
-	Create,     // CREATESTRUCT
-	CalcSize,   // NCCALCSIZE_PARAMS or RECT
-	WindowPos,  // WINDOWPOS
+	None,      // the message alone
+	Numbers,   // wParam and lParam as numbers
+	WParam,    // wParam as a number
+	FocusWnd,  // wParam a window (WM_SETFOCUS, WM_KILLFOCUS)
+	LParamWnd, // lParam a window (WM_CAPTURECHANGED)
+	Create,    // CREATESTRUCT
+	CalcSize,  // NCCALCSIZE_PARAMS or RECT
+	WindowPos, // WINDOWPOS
 	Size,
 	Move,
 	Show,
@@ -304,14 +333,14 @@ enum class Params
 struct MessageInfo
 {
 	UINT id;
-	const char *name;
+	const char* name;
 	Params params;
 	bool quiet; // painting and hit-testing traffic, logged only when a watch asks for it
 };
 
 // The messages the system, its framework and the platform calls it makes send or receive. A
 // message missing here is not logged at all (input-method and accessibility traffic, say).
-inline const MessageInfo *FindMessage(UINT id)
+inline const MessageInfo* FindMessage(UINT id)
 {
 	static const MessageInfo kMessages[] = {
 		{WM_CREATE, "WM_CREATE", Params::Create, false},
@@ -391,7 +420,7 @@ inline const MessageInfo *FindMessage(UINT id)
 		{WM_EXITMENULOOP, "WM_EXITMENULOOP", Params::None, false},
 		{WM_CAPTURECHANGED, "WM_CAPTURECHANGED", Params::LParamWnd, false},
 	};
-	for (const MessageInfo &m : kMessages)
+	for (const MessageInfo& m : kMessages)
 		if (m.id == id)
 			return &m;
 	return nullptr;
@@ -399,7 +428,7 @@ inline const MessageInfo *FindMessage(UINT id)
 
 inline std::string MessageName(UINT id)
 {
-	const MessageInfo *m = FindMessage(id);
+	const MessageInfo* m = FindMessage(id);
 	if (m != nullptr)
 		return m->name;
 	if (id >= WM_USER && id < WM_APP)
@@ -429,27 +458,24 @@ inline std::string Decode(Params kind, UINT msg, WPARAM wParam, LPARAM lParam)
 		return "wParam=" + Win((HWND)wParam);
 	case Params::LParamWnd:
 		return "lParam=" + Win((HWND)lParam);
-	case Params::Create:
-	{
-		const CREATESTRUCTA *cs = (const CREATESTRUCTA *)lParam;
+	case Params::Create: {
+		const CREATESTRUCTA* cs = (const CREATESTRUCTA*)lParam;
 		return Format("x=%d y=%d cx=%d cy=%d style=0x%08lX exstyle=0x%08lX", cs->x, cs->y, cs->cx, cs->cy,
 		              (unsigned long)(DWORD)cs->style, (unsigned long)(DWORD)cs->dwExStyle);
 	}
-	case Params::CalcSize:
-	{
+	case Params::CalcSize: {
 		if (wParam)
 		{
-			const NCCALCSIZE_PARAMS *p = (const NCCALCSIZE_PARAMS *)lParam;
+			const NCCALCSIZE_PARAMS* p = (const NCCALCSIZE_PARAMS*)lParam;
 			return "wParam=1 new=" + RectText(p->rgrc[0]) + " old=" + RectText(p->rgrc[1]) +
 			       " oldclient=" + RectText(p->rgrc[2]);
 		}
-		return "wParam=0 rect=" + RectText(*(const RECT *)lParam);
+		return "wParam=0 rect=" + RectText(*(const RECT*)lParam);
 	}
-	case Params::WindowPos:
-	{
-		const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
-		std::string s = Format("x=%d y=%d cx=%d cy=%d flags=", wp->x, wp->y, wp->cx, wp->cy) +
-		                WindowPosFlags(wp->flags);
+	case Params::WindowPos: {
+		const WINDOWPOS* wp = (const WINDOWPOS*)lParam;
+		std::string s =
+			Format("x=%d y=%d cx=%d cy=%d flags=", wp->x, wp->y, wp->cx, wp->cy) + WindowPosFlags(wp->flags);
 		if (!(wp->flags & SWP_NOZORDER))
 			s += " after=" + InsertAfter(wp->hwndInsertAfter);
 		return s;
@@ -460,9 +486,8 @@ inline std::string Decode(Params kind, UINT msg, WPARAM wParam, LPARAM lParam)
 		return Point(lParam);
 	case Params::Show:
 		return Format("show=%ld status=%ld", (long)wParam, (long)lParam);
-	case Params::Activate:
-	{
-		static const char *const kStates[] = {"WA_INACTIVE", "WA_ACTIVE", "WA_CLICKACTIVE"};
+	case Params::Activate: {
+		static const char* const kStates[] = {"WA_INACTIVE", "WA_ACTIVE", "WA_CLICKACTIVE"};
 		UINT state = LOWORD(wParam);
 		return std::string(state <= 2 ? kStates[state] : "WA_?") + Format(" minimized=%d", (int)HIWORD(wParam)) +
 		       " other=" + Win((HWND)lParam);
@@ -485,13 +510,11 @@ inline std::string Decode(Params kind, UINT msg, WPARAM wParam, LPARAM lParam)
 		return Format("id=%d code=%d from=", (int)LOWORD(wParam), (int)HIWORD(wParam)) + Win((HWND)lParam);
 	case Params::Scroll:
 		return ScrollCode(LOWORD(wParam)) + Format(" pos=%d from=", (int)(short)HIWORD(wParam)) + Win((HWND)lParam);
-	case Params::Notify:
-	{
-		const NMHDR *nm = (const NMHDR *)lParam;
+	case Params::Notify: {
+		const NMHDR* nm = (const NMHDR*)lParam;
 		return "code=" + NotifyCode(nm->code) + Format(" id=%d from=", (int)nm->idFrom) + Win(nm->hwndFrom);
 	}
-	case Params::ParentNotify:
-	{
+	case Params::ParentNotify: {
 		UINT event = LOWORD(wParam);
 		if (event == WM_CREATE || event == WM_DESTROY)
 			return MessageName(event) + Format(" id=%d child=", (int)HIWORD(wParam)) + Win((HWND)lParam);
@@ -503,9 +526,8 @@ inline std::string Decode(Params kind, UINT msg, WPARAM wParam, LPARAM lParam)
 		return "focus=" + Win((HWND)wParam) + Format(" lParam=%ld", (long)lParam);
 	case Params::SysCommand:
 		return Command((UINT)(wParam & 0xFFF0));
-	case Params::GetDlgCode:
-	{
-		const MSG *m = (const MSG *)lParam;
+	case Params::GetDlgCode: {
+		const MSG* m = (const MSG*)lParam;
 		std::string s = "vk=" + (wParam ? VirtualKey((UINT)wParam) : std::string("0"));
 		if (m != NULL)
 			s += " for=" + MessageName(m->message);

@@ -6,7 +6,10 @@ using namespace probe;
 
 namespace {
 
-std::string Colour(COLORREF c) { return c == CLR_INVALID ? "CLR_INVALID" : Format("0x%06lX", (unsigned long)c); }
+std::string Colour(COLORREF c)
+{
+	return c == CLR_INVALID ? "CLR_INVALID" : Format("0x%06lX", (unsigned long)c);
+}
 
 } // namespace
 
@@ -92,7 +95,8 @@ int main()
 		RECT inverted{12, 12, 9, 9};
 		Fact("FillRect inverted", (long)::FillRect(c.dc, &inverted, black));
 		RECT sys{8, 1, 10, 2};
-		Fact("FillRect with COLOR_WINDOWTEXT + 1", (long)::FillRect(c.dc, &sys, (HBRUSH)(INT_PTR)(COLOR_WINDOWTEXT + 1)));
+		Fact("FillRect with COLOR_WINDOWTEXT + 1",
+		     (long)::FillRect(c.dc, &sys, (HBRUSH)(INT_PTR)(COLOR_WINDOWTEXT + 1)));
 		c.Log("pixels");
 	}
 
@@ -162,10 +166,13 @@ int main()
 		const struct
 		{
 			DWORD rop;
-			const char *name;
-		} kRops[] = {{SRCCOPY, "SRCCOPY"}, {SRCAND, "SRCAND"}, {SRCPAINT, "SRCPAINT"}, {SRCINVERT, "SRCINVERT"},
+			const char* name;
+		} kRops[] = {{SRCCOPY, "SRCCOPY"},
+		             {SRCAND, "SRCAND"},
+		             {SRCPAINT, "SRCPAINT"},
+		             {SRCINVERT, "SRCINVERT"},
 		             {NOTSRCCOPY, "NOTSRCCOPY"}};
-		for (const auto &r : kRops)
+		for (const auto& r : kRops)
 		{
 			c.Clear();
 			::FillRect(c.dc, &band, red);
@@ -277,8 +284,8 @@ int main()
 		HDC screen = ::GetDC(NULL);
 		HBITMAP colour = ::CreateCompatibleBitmap(screen, 4, 4);
 		::GetObjectA(colour, sizeof bm, &bm);
-		Fact("CreateCompatibleBitmap of the screen", Format("%d bpp, %ld bytes a row", (int)bm.bmBitsPixel,
-		                                                    (long)bm.bmWidthBytes));
+		Fact("CreateCompatibleBitmap of the screen",
+		     Format("%d bpp, %ld bytes a row", (int)bm.bmBitsPixel, (long)bm.bmWidthBytes));
 		Fact("GetDeviceCaps(screen, BITSPIXEL)", (long)::GetDeviceCaps(screen, BITSPIXEL));
 		::ReleaseDC(NULL, screen);
 		::DeleteObject(colour);
@@ -308,11 +315,15 @@ int main()
 		const struct
 		{
 			RECT box;
-			const char *name;
-		} kBoxes[] = {{{1, 1, 2, 2}, "1 x 1"}, {{3, 1, 5, 3}, "2 x 2"}, {{6, 1, 7, 5}, "1 x 4"},
-		              {{8, 1, 12, 2}, "4 x 1"}, {{13, 1, 15, 2}, "2 x 1"}, {{1, 7, 4, 10}, "3 x 3"},
+			const char* name;
+		} kBoxes[] = {{{1, 1, 2, 2}, "1 x 1"},
+		              {{3, 1, 5, 3}, "2 x 2"},
+		              {{6, 1, 7, 5}, "1 x 4"},
+		              {{8, 1, 12, 2}, "4 x 1"},
+		              {{13, 1, 15, 2}, "2 x 1"},
+		              {{1, 7, 4, 10}, "3 x 3"},
 		              {{7, 8, 6, 7}, "1 x 1 given right to left and bottom up"}};
-		for (const auto &k : kBoxes)
+		for (const auto& k : kBoxes)
 			Fact(std::string("Rectangle ") + k.name,
 			     Bool(::Rectangle(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom)));
 		::SelectObject(c.dc, ::GetStockObject(BLACK_PEN));

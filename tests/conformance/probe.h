@@ -37,7 +37,7 @@ struct LogState
 	std::string current = "start";
 	std::atomic<bool> done{false};
 };
-inline LogState &Log()
+inline LogState& Log()
 {
 	static LogState state;
 	return state;
@@ -49,7 +49,7 @@ inline std::string CurrentCase()
 	return Log().current;
 }
 
-inline void Emit(const std::string &line)
+inline void Emit(const std::string& line)
 {
 	std::string out = CurrentCase() + ": " + line + "\n";
 	fputs(out.c_str(), stdout);
@@ -57,23 +57,38 @@ inline void Emit(const std::string &line)
 }
 
 // Starts a named group of lines; names read "topic/case".
-inline void Case(const std::string &name)
+inline void Case(const std::string& name)
 {
 	std::lock_guard<std::mutex> hold(Log().lock);
 	Log().current = name;
 }
 
-inline void Line(const std::string &text) { Emit(text); }
+inline void Line(const std::string& text)
+{
+	Emit(text);
+}
 
-inline void Fact(const std::string &what, const std::string &value) { Emit(what + " = " + value); }
-inline void Fact(const std::string &what, long value) { Fact(what, Format("%ld", value)); }
+inline void Fact(const std::string& what, const std::string& value)
+{
+	Emit(what + " = " + value);
+}
+inline void Fact(const std::string& what, long value)
+{
+	Fact(what, Format("%ld", value));
+}
 
-inline std::string Bool(BOOL b) { return b ? "TRUE" : "FALSE"; }
-inline std::string Hex(unsigned long v) { return Format("0x%lX", v); }
+inline std::string Bool(BOOL b)
+{
+	return b ? "TRUE" : "FALSE";
+}
+inline std::string Hex(unsigned long v)
+{
+	return Format("0x%lX", v);
+}
 
 // Binary output (no CR added under Windows) and a watchdog: a probe that has not finished after
 // `seconds` is ended with a line naming the case it was in.
-inline void Start(const char *name, int seconds = 10)
+inline void Start(const char* name, int seconds = 10)
 {
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
@@ -116,7 +131,7 @@ struct WatchState
 	std::set<UINT> only;
 	std::map<UINT, std::string> extra;
 };
-inline WatchState &Watching()
+inline WatchState& Watching()
 {
 	static WatchState state;
 	return state;
@@ -135,42 +150,42 @@ public:
 			Watching().extra.clear();
 		}
 	}
-	Watch &Include(UINT msg)
+	Watch& Include(UINT msg)
 	{
 		Watching().included.insert(msg);
 		return *this;
 	}
 	// Logs these messages alone.
-	Watch &Only(std::initializer_list<UINT> msgs)
+	Watch& Only(std::initializer_list<UINT> msgs)
 	{
 		Watching().only.insert(msgs.begin(), msgs.end());
 		return *this;
 	}
-	Watch &Also(UINT msg, const char *name)
+	Watch& Also(UINT msg, const char* name)
 	{
 		Watching().extra[msg] = name;
 		return *this;
 	}
-	Watch(const Watch &) = delete;
-	Watch &operator=(const Watch &) = delete;
+	Watch(const Watch&) = delete;
+	Watch& operator=(const Watch&) = delete;
 };
 
 // The line for a message, or "" when it is not logged now.
-inline std::string Describe(const char *how, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+inline std::string Describe(const char* how, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-	WatchState &w = Watching();
+	WatchState& w = Watching();
 	if (w.depth == 0)
 		return "";
 	auto extra = w.extra.find(msg);
 	if (extra != w.extra.end())
 		return std::string(how) + " " + Win(hWnd) + " " + extra->second +
 		       Format(" = wParam=%ld lParam=%ld", (long)wParam, (long)lParam);
-	const MessageInfo *m = FindMessage(msg);
+	const MessageInfo* m = FindMessage(msg);
 	if (!w.only.empty() && !w.only.count(msg))
 		return "";
 	if (m == nullptr || (m->quiet && !w.included.count(msg) && !w.only.count(msg)))
 		return "";
-	if (msg == WM_NOTIFY && lParam != 0 && ((const NMHDR *)lParam)->code == NM_CUSTOMDRAW &&
+	if (msg == WM_NOTIFY && lParam != 0 && ((const NMHDR*)lParam)->code == NM_CUSTOMDRAW &&
 	    !w.included.count(NM_CUSTOMDRAW))
 		return ""; // painting traffic too
 	std::string params = Decode(m->params, msg, wParam, lParam);
@@ -188,14 +203,14 @@ inline void Message(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 // What a probe window or dialog does with a message beyond logging it: return true with a result
 // to answer it, false to let the default procedure run.
-using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT &)>;
+using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)>;
 
-inline std::map<HWND, Handler> &Handlers()
+inline std::map<HWND, Handler>& Handlers()
 {
 	static std::map<HWND, Handler> handlers;
 	return handlers;
 }
-inline Handler &PendingHandler()
+inline Handler& PendingHandler()
 {
 	static Handler handler;
 	return handler;
@@ -214,13 +229,13 @@ inline void Adopt(HWND hWnd)
 	}
 }
 
-inline void Expect(const std::string &role, Handler handler = nullptr)
+inline void Expect(const std::string& role, Handler handler = nullptr)
 {
 	PendingRole() = role;
 	PendingHandler() = std::move(handler);
 }
 
-inline bool Dispatch(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT &result)
+inline bool Dispatch(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
 	auto it = Handlers().find(hWnd);
 	return it != Handlers().end() && it->second && it->second(hWnd, msg, wParam, lParam, result);
@@ -262,7 +277,7 @@ inline INT_PTR CALLBACK DialogProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
 	return answer;
 }
 
-inline const char *kClass = "ConformanceProbe";
+inline const char* kClass = "ConformanceProbe";
 
 // The probe class: no class cursor, icon or background, so nothing of the environment shows.
 inline void RegisterClasses(HCURSOR cursor = NULL)
@@ -280,8 +295,8 @@ inline void RegisterClasses(HCURSOR cursor = NULL)
 }
 
 // A window of the probe class, named `role` from its first message on.
-inline HWND Create(const std::string &role, DWORD style, DWORD exStyle, int x, int y, int cx, int cy,
-                   HWND parent = NULL, int id = 0, Handler handler = nullptr, const char *cls = nullptr)
+inline HWND Create(const std::string& role, DWORD style, DWORD exStyle, int x, int y, int cx, int cy,
+                   HWND parent = NULL, int id = 0, Handler handler = nullptr, const char* cls = nullptr)
 {
 	RegisterClasses();
 	Expect(role, std::move(handler));
@@ -295,7 +310,7 @@ inline HWND Create(const std::string &role, DWORD style, DWORD exStyle, int x, i
 }
 
 // Subclasses a window of another class to log what reaches it; the original procedure answers.
-inline std::map<HWND, WNDPROC> &Originals()
+inline std::map<HWND, WNDPROC>& Originals()
 {
 	static std::map<HWND, WNDPROC> originals;
 	return originals;
@@ -316,7 +331,7 @@ inline LRESULT CALLBACK SpyProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
 	return result;
 }
 
-inline void Spy(HWND hWnd, const std::string &role = "", Handler handler = nullptr)
+inline void Spy(HWND hWnd, const std::string& role = "", Handler handler = nullptr)
 {
 	if (!role.empty())
 		Name(hWnd, role);
@@ -362,7 +377,7 @@ inline void Settle(HWND dialog = NULL)
 }
 
 // Runs `fn` once after `ms` milliseconds, from whatever message loop runs then.
-inline std::map<UINT_PTR, std::function<void()>> &Timers()
+inline std::map<UINT_PTR, std::function<void()>>& Timers()
 {
 	static std::map<UINT_PTR, std::function<void()>> timers;
 	return timers;
@@ -404,6 +419,9 @@ inline void SendKey(HWND target, UINT vk)
 	::SendMessageA(target, WM_KEYUP, vk, (LPARAM)0xC0000001u);
 }
 
-inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+inline LPARAM At(int x, int y)
+{
+	return MAKELPARAM(x, y);
+}
 
 } // namespace probe

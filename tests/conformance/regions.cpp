@@ -6,7 +6,7 @@ using namespace probe;
 
 namespace {
 
-void Box(const std::string &what, HRGN rgn)
+void Box(const std::string& what, HRGN rgn)
 {
 	RECT r;
 	int type = ::GetRgnBox(rgn, &r);
@@ -14,7 +14,7 @@ void Box(const std::string &what, HRGN rgn)
 }
 
 // The pixels of the region, filled black.
-void Pixels(const std::string &what, HRGN rgn)
+void Pixels(const std::string& what, HRGN rgn)
 {
 	Canvas c;
 	::FillRgn(c.dc, rgn, (HBRUSH)::GetStockObject(BLACK_BRUSH));
@@ -48,10 +48,10 @@ int main()
 	const struct
 	{
 		int mode;
-		const char *name;
-	} kModes[] = {{RGN_AND, "RGN_AND"}, {RGN_OR, "RGN_OR"}, {RGN_XOR, "RGN_XOR"}, {RGN_DIFF, "RGN_DIFF"},
-	              {RGN_COPY, "RGN_COPY"}};
-	for (const auto &m : kModes)
+		const char* name;
+	} kModes[] = {
+		{RGN_AND, "RGN_AND"}, {RGN_OR, "RGN_OR"}, {RGN_XOR, "RGN_XOR"}, {RGN_DIFF, "RGN_DIFF"}, {RGN_COPY, "RGN_COPY"}};
+	for (const auto& m : kModes)
 	{
 		Case(std::string("combine/") + m.name);
 		HRGN a = ::CreateRectRgn(1, 1, 9, 8), b = ::CreateRectRgn(5, 4, 13, 12), dst = ::CreateRectRgn(0, 0, 0, 0);
@@ -99,7 +99,7 @@ int main()
 
 	Case("ellipse/boxes");
 	const int kSizes[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {8, 5}, {12, 12}};
-	for (const auto &s : kSizes)
+	for (const auto& s : kSizes)
 	{
 		HRGN e = ::CreateEllipticRgn(0, 0, s[0], s[1]);
 		Box(Format("CreateEllipticRgn(0,0,%d,%d)", s[0], s[1]), e);
@@ -125,7 +125,8 @@ int main()
 	{
 		HRGN a = ::CreateRectRgn(0, 0, 4, 4), b = ::CreateRectRgn(0, 0, 4, 4);
 		Fact("EqualRgn of equal rectangles", Bool(::EqualRgn(a, b)));
-		HRGN left = ::CreateRectRgn(0, 0, 2, 4), right = ::CreateRectRgn(2, 0, 4, 4), joined = ::CreateRectRgn(0, 0, 0, 0);
+		HRGN left = ::CreateRectRgn(0, 0, 2, 4), right = ::CreateRectRgn(2, 0, 4, 4),
+			 joined = ::CreateRectRgn(0, 0, 0, 0);
 		::CombineRgn(joined, left, right, RGN_OR);
 		Fact("EqualRgn of a rectangle and its two halves joined", Bool(::EqualRgn(a, joined)));
 		HRGN copy = ::CreateRectRgn(0, 0, 0, 0), rebuilt = ::CreateRectRgn(0, 0, 0, 0);

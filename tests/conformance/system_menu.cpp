@@ -14,7 +14,7 @@ namespace {
 
 std::string ItemState(UINT state)
 {
-	static const Flag kNames[] = {{MF_GRAYED, "GRAYED"}, {MF_DISABLED, "DISABLED"}, {MF_CHECKED, "CHECKED"},
+	static const Flag kNames[] = {{MF_GRAYED, "GRAYED"}, {MF_DISABLED, "DISABLED"},   {MF_CHECKED, "CHECKED"},
 	                              {MF_POPUP, "POPUP"},   {MF_SEPARATOR, "SEPARATOR"}, {MFS_DEFAULT, "DEFAULT"},
 	                              {MF_HILITE, "HILITE"}};
 	return Flags(state, kNames);
@@ -28,7 +28,8 @@ void Items(HMENU menu)
 	{
 		UINT id = ::GetMenuItemID(menu, i);
 		UINT state = ::GetMenuState(menu, i, MF_BYPOSITION);
-		Fact(Format("item %d", i), (state & MF_SEPARATOR ? std::string("separator") : Command(id)) + " " + ItemState(state));
+		Fact(Format("item %d", i),
+		     (state & MF_SEPARATOR ? std::string("separator") : Command(id)) + " " + ItemState(state));
 	}
 }
 
@@ -46,7 +47,7 @@ void Texts(HMENU menu)
 		size_t amp = t.find('&');
 		size_t tab = t.find('\t');
 		Fact(Format("item %d text", i), Format("%s, %s", amp != std::string::npos ? "mnemonic" : "no mnemonic",
-		                                        tab != std::string::npos ? "accelerator" : "no accelerator"));
+		                                       tab != std::string::npos ? "accelerator" : "no accelerator"));
 	}
 }
 
@@ -89,8 +90,8 @@ int main()
 	::DestroyWindow(bare);
 
 	Case("dialog/items");
-	DialogTemplate t(false, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 10, 10, 100, 50, "Dialog",
-	                 "MS Sans Serif", 8);
+	DialogTemplate t(false, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 10, 10, 100, 50,
+	                 "Dialog", "MS Sans Serif", 8);
 	t.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14, IDOK, "OK");
 	Expect("dialog");
 	HWND dlg = ::CreateDialogIndirectParamA(::GetModuleHandleA(NULL), t.Get(), NULL, DialogProc, 0);
@@ -108,7 +109,8 @@ int main()
 		PostKey(top, VK_ESCAPE);
 	});
 	::SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-	Fact("GetMenuState(SC_RESTORE) after closing", ItemState(::GetMenuState(::GetSystemMenu(top, FALSE), SC_RESTORE, MF_BYCOMMAND)));
+	Fact("GetMenuState(SC_RESTORE) after closing",
+	     ItemState(::GetMenuState(::GetSystemMenu(top, FALSE), SC_RESTORE, MF_BYCOMMAND)));
 
 	Case("menu/separator");
 	HMENU plain = ::CreatePopupMenu();

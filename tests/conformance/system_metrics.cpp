@@ -7,7 +7,10 @@ using namespace probe;
 
 namespace {
 
-std::string Sign(int v) { return v == 0 ? "0" : v > 0 ? "positive" : "negative"; }
+std::string Sign(int v)
+{
+	return v == 0 ? "0" : v > 0 ? "positive" : "negative";
+}
 
 } // namespace
 
@@ -19,29 +22,48 @@ int main()
 	const struct
 	{
 		int index;
-		const char *name;
+		const char* name;
 	} kMetrics[] = {
-		{SM_CXSCREEN, "SM_CXSCREEN"},         {SM_CYSCREEN, "SM_CYSCREEN"},
-		{SM_CXVSCROLL, "SM_CXVSCROLL"},       {SM_CYHSCROLL, "SM_CYHSCROLL"},
-		{SM_CYCAPTION, "SM_CYCAPTION"},       {SM_CXBORDER, "SM_CXBORDER"},
-		{SM_CYBORDER, "SM_CYBORDER"},         {SM_CXDLGFRAME, "SM_CXDLGFRAME"},
-		{SM_CYDLGFRAME, "SM_CYDLGFRAME"},     {SM_CXICON, "SM_CXICON"},
-		{SM_CYICON, "SM_CYICON"},             {SM_CXCURSOR, "SM_CXCURSOR"},
-		{SM_CYCURSOR, "SM_CYCURSOR"},         {SM_CYMENU, "SM_CYMENU"},
-		{SM_CXFULLSCREEN, "SM_CXFULLSCREEN"}, {SM_CYFULLSCREEN, "SM_CYFULLSCREEN"},
-		{SM_MOUSEPRESENT, "SM_MOUSEPRESENT"}, {SM_CXMIN, "SM_CXMIN"},
-		{SM_CYMIN, "SM_CYMIN"},               {SM_CXSIZE, "SM_CXSIZE"},
-		{SM_CYSIZE, "SM_CYSIZE"},             {SM_CXFRAME, "SM_CXFRAME"},
-		{SM_CYFRAME, "SM_CYFRAME"},           {SM_CXMINTRACK, "SM_CXMINTRACK"},
-		{SM_CYMINTRACK, "SM_CYMINTRACK"},     {SM_CXDOUBLECLK, "SM_CXDOUBLECLK"},
-		{SM_CYDOUBLECLK, "SM_CYDOUBLECLK"},   {SM_CXICONSPACING, "SM_CXICONSPACING"},
-		{SM_CYICONSPACING, "SM_CYICONSPACING"}, {SM_CMOUSEBUTTONS, "SM_CMOUSEBUTTONS"},
-		{SM_CXEDGE, "SM_CXEDGE"},             {SM_CYEDGE, "SM_CYEDGE"},
-		{SM_CXSMICON, "SM_CXSMICON"},         {SM_CYSMICON, "SM_CYSMICON"},
-		{SM_CYSMCAPTION, "SM_CYSMCAPTION"},   {SM_CXMINIMIZED, "SM_CXMINIMIZED"},
-		{SM_CYMINIMIZED, "SM_CYMINIMIZED"},   {SM_MOUSEWHEELPRESENT, "SM_MOUSEWHEELPRESENT"},
+		{SM_CXSCREEN, "SM_CXSCREEN"},
+		{SM_CYSCREEN, "SM_CYSCREEN"},
+		{SM_CXVSCROLL, "SM_CXVSCROLL"},
+		{SM_CYHSCROLL, "SM_CYHSCROLL"},
+		{SM_CYCAPTION, "SM_CYCAPTION"},
+		{SM_CXBORDER, "SM_CXBORDER"},
+		{SM_CYBORDER, "SM_CYBORDER"},
+		{SM_CXDLGFRAME, "SM_CXDLGFRAME"},
+		{SM_CYDLGFRAME, "SM_CYDLGFRAME"},
+		{SM_CXICON, "SM_CXICON"},
+		{SM_CYICON, "SM_CYICON"},
+		{SM_CXCURSOR, "SM_CXCURSOR"},
+		{SM_CYCURSOR, "SM_CYCURSOR"},
+		{SM_CYMENU, "SM_CYMENU"},
+		{SM_CXFULLSCREEN, "SM_CXFULLSCREEN"},
+		{SM_CYFULLSCREEN, "SM_CYFULLSCREEN"},
+		{SM_MOUSEPRESENT, "SM_MOUSEPRESENT"},
+		{SM_CXMIN, "SM_CXMIN"},
+		{SM_CYMIN, "SM_CYMIN"},
+		{SM_CXSIZE, "SM_CXSIZE"},
+		{SM_CYSIZE, "SM_CYSIZE"},
+		{SM_CXFRAME, "SM_CXFRAME"},
+		{SM_CYFRAME, "SM_CYFRAME"},
+		{SM_CXMINTRACK, "SM_CXMINTRACK"},
+		{SM_CYMINTRACK, "SM_CYMINTRACK"},
+		{SM_CXDOUBLECLK, "SM_CXDOUBLECLK"},
+		{SM_CYDOUBLECLK, "SM_CYDOUBLECLK"},
+		{SM_CXICONSPACING, "SM_CXICONSPACING"},
+		{SM_CYICONSPACING, "SM_CYICONSPACING"},
+		{SM_CMOUSEBUTTONS, "SM_CMOUSEBUTTONS"},
+		{SM_CXEDGE, "SM_CXEDGE"},
+		{SM_CYEDGE, "SM_CYEDGE"},
+		{SM_CXSMICON, "SM_CXSMICON"},
+		{SM_CYSMICON, "SM_CYSMICON"},
+		{SM_CYSMCAPTION, "SM_CYSMCAPTION"},
+		{SM_CXMINIMIZED, "SM_CXMINIMIZED"},
+		{SM_CYMINIMIZED, "SM_CYMINIMIZED"},
+		{SM_MOUSEWHEELPRESENT, "SM_MOUSEWHEELPRESENT"},
 	};
-	for (const auto &m : kMetrics)
+	for (const auto& m : kMetrics)
 		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));
 
 	// More indexes, which the stand-in answered with 0 before it named them.
@@ -49,21 +71,32 @@ int main()
 	const struct
 	{
 		int index;
-		const char *name;
+		const char* name;
 	} kMore[] = {
-		{SM_CYVTHUMB, "SM_CYVTHUMB"},               {SM_CXHTHUMB, "SM_CXHTHUMB"},
-		{SM_CYVSCROLL, "SM_CYVSCROLL"},             {SM_CXHSCROLL, "SM_CXHSCROLL"},
-		{SM_SWAPBUTTON, "SM_SWAPBUTTON"},           {SM_CXSMSIZE, "SM_CXSMSIZE"},
-		{SM_CYSMSIZE, "SM_CYSMSIZE"},               {SM_CXMENUSIZE, "SM_CXMENUSIZE"},
-		{SM_CYMENUSIZE, "SM_CYMENUSIZE"},           {SM_CXMAXTRACK, "SM_CXMAXTRACK"},
-		{SM_CYMAXTRACK, "SM_CYMAXTRACK"},           {SM_CXMAXIMIZED, "SM_CXMAXIMIZED"},
-		{SM_CYMAXIMIZED, "SM_CYMAXIMIZED"},         {SM_CXDRAG, "SM_CXDRAG"},
-		{SM_CYDRAG, "SM_CYDRAG"},                   {SM_CXMENUCHECK, "SM_CXMENUCHECK"},
-		{SM_CYMENUCHECK, "SM_CYMENUCHECK"},         {SM_CXVIRTUALSCREEN, "SM_CXVIRTUALSCREEN"},
-		{SM_CYVIRTUALSCREEN, "SM_CYVIRTUALSCREEN"}, {SM_CMONITORS, "SM_CMONITORS"},
-		{SM_CXFOCUSBORDER, "SM_CXFOCUSBORDER"},     {SM_CYFOCUSBORDER, "SM_CYFOCUSBORDER"},
+		{SM_CYVTHUMB, "SM_CYVTHUMB"},
+		{SM_CXHTHUMB, "SM_CXHTHUMB"},
+		{SM_CYVSCROLL, "SM_CYVSCROLL"},
+		{SM_CXHSCROLL, "SM_CXHSCROLL"},
+		{SM_SWAPBUTTON, "SM_SWAPBUTTON"},
+		{SM_CXSMSIZE, "SM_CXSMSIZE"},
+		{SM_CYSMSIZE, "SM_CYSMSIZE"},
+		{SM_CXMENUSIZE, "SM_CXMENUSIZE"},
+		{SM_CYMENUSIZE, "SM_CYMENUSIZE"},
+		{SM_CXMAXTRACK, "SM_CXMAXTRACK"},
+		{SM_CYMAXTRACK, "SM_CYMAXTRACK"},
+		{SM_CXMAXIMIZED, "SM_CXMAXIMIZED"},
+		{SM_CYMAXIMIZED, "SM_CYMAXIMIZED"},
+		{SM_CXDRAG, "SM_CXDRAG"},
+		{SM_CYDRAG, "SM_CYDRAG"},
+		{SM_CXMENUCHECK, "SM_CXMENUCHECK"},
+		{SM_CYMENUCHECK, "SM_CYMENUCHECK"},
+		{SM_CXVIRTUALSCREEN, "SM_CXVIRTUALSCREEN"},
+		{SM_CYVIRTUALSCREEN, "SM_CYVIRTUALSCREEN"},
+		{SM_CMONITORS, "SM_CMONITORS"},
+		{SM_CXFOCUSBORDER, "SM_CXFOCUSBORDER"},
+		{SM_CYFOCUSBORDER, "SM_CYFOCUSBORDER"},
 	};
-	for (const auto &m : kMore)
+	for (const auto& m : kMore)
 		Fact(Format("GetSystemMetrics(%s)", m.name), Sign(::GetSystemMetrics(m.index)));
 
 	// The sizes the system draws icons and cursors with.
@@ -89,9 +122,11 @@ int main()
 		Fact("AdjustWindowRectEx bare popup", RectText(p));
 		RECT b{0, 0, 100, 50};
 		::AdjustWindowRectEx(&b, WS_POPUP | WS_BORDER, FALSE, 0);
-		Fact("AdjustWindowRectEx border: left + border", Format("%+ld", (long)(b.left + ::GetSystemMetrics(SM_CXBORDER))));
-		Fact("full screen within the screen", Bool(::GetSystemMetrics(SM_CXFULLSCREEN) <= ::GetSystemMetrics(SM_CXSCREEN) &&
-		                                           ::GetSystemMetrics(SM_CYFULLSCREEN) <= ::GetSystemMetrics(SM_CYSCREEN)));
+		Fact("AdjustWindowRectEx border: left + border",
+		     Format("%+ld", (long)(b.left + ::GetSystemMetrics(SM_CXBORDER))));
+		Fact("full screen within the screen",
+		     Bool(::GetSystemMetrics(SM_CXFULLSCREEN) <= ::GetSystemMetrics(SM_CXSCREEN) &&
+		          ::GetSystemMetrics(SM_CYFULLSCREEN) <= ::GetSystemMetrics(SM_CYSCREEN)));
 	}
 
 	// The base units come from the system font.
@@ -116,21 +151,26 @@ int main()
 	const struct
 	{
 		int index;
-		const char *name;
+		const char* name;
 	} kColours[] = {
-		{COLOR_BTNFACE, "COLOR_BTNFACE"},         {COLOR_BTNSHADOW, "COLOR_BTNSHADOW"},
-		{COLOR_BTNHIGHLIGHT, "COLOR_BTNHIGHLIGHT"}, {COLOR_3DLIGHT, "COLOR_3DLIGHT"},
-		{COLOR_3DDKSHADOW, "COLOR_3DDKSHADOW"},   {COLOR_WINDOWTEXT, "COLOR_WINDOWTEXT"},
-		{COLOR_WINDOW, "COLOR_WINDOW"},           {COLOR_GRAYTEXT, "COLOR_GRAYTEXT"},
-		{COLOR_BTNTEXT, "COLOR_BTNTEXT"},         {COLOR_HIGHLIGHT, "COLOR_HIGHLIGHT"},
+		{COLOR_BTNFACE, "COLOR_BTNFACE"},
+		{COLOR_BTNSHADOW, "COLOR_BTNSHADOW"},
+		{COLOR_BTNHIGHLIGHT, "COLOR_BTNHIGHLIGHT"},
+		{COLOR_3DLIGHT, "COLOR_3DLIGHT"},
+		{COLOR_3DDKSHADOW, "COLOR_3DDKSHADOW"},
+		{COLOR_WINDOWTEXT, "COLOR_WINDOWTEXT"},
+		{COLOR_WINDOW, "COLOR_WINDOW"},
+		{COLOR_GRAYTEXT, "COLOR_GRAYTEXT"},
+		{COLOR_BTNTEXT, "COLOR_BTNTEXT"},
+		{COLOR_HIGHLIGHT, "COLOR_HIGHLIGHT"},
 	};
-	for (const auto &c : kColours)
+	for (const auto& c : kColours)
 	{
 		COLORREF v = ::GetSysColor(c.index);
 		Fact(Format("GetSysColor(%s)", c.name), Format("%d,%d,%d", GetRValue(v), GetGValue(v), GetBValue(v)));
 	}
 	bool brushes = true;
-	for (const auto &c : kColours)
+	for (const auto& c : kColours)
 	{
 		LOGBRUSH lb{};
 		::GetObjectA(::GetSysColorBrush(c.index), sizeof lb, &lb);

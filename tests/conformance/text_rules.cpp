@@ -12,7 +12,7 @@ namespace {
 HDC g_dc;
 TEXTMETRICA g_tm;
 
-int Width(const char *s)
+int Width(const char* s)
 {
 	SIZE sz{0, 0};
 	::GetTextExtentPoint32A(g_dc, s, lstrlenA(s), &sz);
@@ -24,7 +24,7 @@ struct Calc
 {
 	int width, height, answer;
 };
-Calc CalcRect(const char *s, UINT format, int w = 1000)
+Calc CalcRect(const char* s, UINT format, int w = 1000)
 {
 	RECT r{10, 20, 10 + w, 20};
 	int answer = ::DrawTextA(g_dc, s, -1, &r, format | DT_CALCRECT);
@@ -32,7 +32,10 @@ Calc CalcRect(const char *s, UINT format, int w = 1000)
 }
 
 // Signed difference as the line shows it: "0" when equal.
-std::string Diff(long d) { return Format("%+ld", d); }
+std::string Diff(long d)
+{
+	return Format("%+ld", d);
+}
 
 // First and last inked (not white) column of rows top to bottom - 1 of the canvas; -1 when none.
 struct Ink
@@ -149,10 +152,11 @@ int main()
 		const struct
 		{
 			UINT format;
-			const char *name;
+			const char* name;
 			int bottom; // where the text's bottom belongs in a rectangle 40 high
-		} kCases[] = {{DT_TOP, "DT_TOP", h}, {DT_VCENTER, "DT_VCENTER", (40 - h) / 2 + h}, {DT_BOTTOM, "DT_BOTTOM", 40}};
-		for (const auto &k : kCases)
+		} kCases[] = {
+			{DT_TOP, "DT_TOP", h}, {DT_VCENTER, "DT_VCENTER", (40 - h) / 2 + h}, {DT_BOTTOM, "DT_BOTTOM", 40}};
+		for (const auto& k : kCases)
 		{
 			RECT r{0, 0, 64, 40};
 			int answer = ::DrawTextA(g_dc, "Hi", -1, &r, k.format | DT_SINGLELINE);
@@ -191,10 +195,10 @@ int main()
 		const struct
 		{
 			UINT format;
-			const char *name;
+			const char* name;
 		} kCases[] = {{DT_LEFT, "DT_LEFT"}, {DT_CENTER, "DT_CENTER"}, {DT_RIGHT, "DT_RIGHT"}};
 		int w = Width("I");
-		for (const auto &k : kCases)
+		for (const auto& k : kCases)
 		{
 			canvas.Clear();
 			RECT r{0, 0, 64, 64};
@@ -219,13 +223,14 @@ int main()
 		RECT r{0, 0, 64, 40};
 		int answer = ::DrawTextA(g_dc, "Hi", -1, &r, DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
 		Fact("DT_VCENTER answer - bottom of the text", Diff(answer - ((40 - h) / 2 + h)));
-		Fact("DT_VCENTER rectangle after", Format("top=%ld width-width(Hi)=%s bottom-answer=%s", (long)r.top,
-		                                          Diff(r.right - r.left - Width("Hi")).c_str(),
-		                                          Diff(r.bottom - answer).c_str()));
+		Fact("DT_VCENTER rectangle after",
+		     Format("top=%ld width-width(Hi)=%s bottom-answer=%s", (long)r.top,
+		            Diff(r.right - r.left - Width("Hi")).c_str(), Diff(r.bottom - answer).c_str()));
 		RECT b{0, 0, 64, 40};
 		answer = ::DrawTextA(g_dc, "Hi", -1, &b, DT_BOTTOM | DT_SINGLELINE | DT_CALCRECT);
 		Fact("DT_BOTTOM answer - bottom of the text", Diff(answer - 40));
-		Fact("DT_BOTTOM rectangle after", Format("top=%ld bottom-answer=%s", (long)b.top, Diff(b.bottom - answer).c_str()));
+		Fact("DT_BOTTOM rectangle after",
+		     Format("top=%ld bottom-answer=%s", (long)b.top, Diff(b.bottom - answer).c_str()));
 		RECT m{0, 0, 64, 40};
 		answer = ::DrawTextA(g_dc, "Hi", -1, &m, DT_VCENTER);
 		Fact("DT_VCENTER without DT_SINGLELINE answer - tmHeight", Diff(answer - h));
@@ -238,9 +243,9 @@ int main()
 		const struct
 		{
 			UINT format;
-			const char *name;
+			const char* name;
 		} kCases[] = {{DT_RIGHT, "DT_RIGHT"}, {DT_CENTER, "DT_CENTER"}};
-		for (const auto &k : kCases)
+		for (const auto& k : kCases)
 		{
 			::SetBkMode(g_dc, TRANSPARENT);
 			Ink broken, word, spaced;
@@ -277,7 +282,7 @@ int main()
 		::DrawTextA(g_dc, "aaa   bbb", -1, &in, DT_RIGHT | DT_WORDBREAK);
 		broken = InkColumns(0, h);
 		canvas.Clear();
-		for (const char *ref : {"aaa", "aaa ", "aaa  "})
+		for (const char* ref : {"aaa", "aaa ", "aaa  "})
 		{
 			::DrawTextA(g_dc, ref, -1, &in, DT_RIGHT | DT_SINGLELINE);
 			Fact(std::string("three spaces, two fit: DT_RIGHT first line placed as '") + ref + "'",

@@ -10,7 +10,10 @@ namespace {
 
 HWND g_tb;
 
-LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return ::SendMessageA(g_tb, msg, wParam, lParam); }
+LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+	return ::SendMessageA(g_tb, msg, wParam, lParam);
+}
 
 void Reset(LONG pos)
 {
@@ -18,7 +21,7 @@ void Reset(LONG pos)
 	::SetFocus(g_tb);
 }
 
-void WatchInput(Watch &w)
+void WatchInput(Watch& w)
 {
 	w.Only({WM_HSCROLL, WM_VSCROLL, WM_NOTIFY, WM_SETFOCUS, WM_KILLFOCUS, WM_CAPTURECHANGED});
 }
@@ -37,7 +40,10 @@ POINT ThumbCentre()
 	return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void Mouse(UINT msg, int x, int y, WPARAM keys) { Send(msg, keys, MAKELPARAM(x, y)); }
+void Mouse(UINT msg, int x, int y, WPARAM keys)
+{
+	Send(msg, keys, MAKELPARAM(x, y));
+}
 
 } // namespace
 
@@ -80,7 +86,7 @@ int main()
 		LONG pos;
 		UINT vk;
 	} kAtEnds[] = {{0, VK_LEFT}, {0, VK_PRIOR}, {0, VK_HOME}, {100, VK_NEXT}, {100, VK_END}};
-	for (const auto &e : kAtEnds)
+	for (const auto& e : kAtEnds)
 	{
 		Case(Format("keys/at-end/%s-at-%ld", VirtualKey(e.vk).c_str(), (long)e.pos));
 		Reset(e.pos);
@@ -343,7 +349,7 @@ int main()
 	Result();
 
 	const int kDeltas[][2] = {{120, 0}, {-120, 0}, {240, 0}, {60, 60}};
-	for (const auto &d : kDeltas)
+	for (const auto& d : kDeltas)
 	{
 		Case(d[1] ? Format("wheel/%d-then-%d", d[0], d[1]) : Format("wheel/%d", d[0]));
 		Reset(50);
@@ -358,8 +364,8 @@ int main()
 	}
 
 	Case("vertical/keys");
-	HWND vert = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | TBS_VERT | TBS_BOTH | TBS_NOTICKS, 220,
-	                              10, 40, 150, parent, (HMENU)1002, ::GetModuleHandleA(NULL), NULL);
+	HWND vert = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | TBS_VERT | TBS_BOTH | TBS_NOTICKS,
+	                              220, 10, 40, 150, parent, (HMENU)1002, ::GetModuleHandleA(NULL), NULL);
 	::SendMessageA(vert, TBM_SETPOS, TRUE, 50);
 	::SetFocus(vert);
 	{

@@ -8,7 +8,10 @@ namespace {
 
 HWND g_tb, g_parent;
 
-LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return ::SendMessageA(g_tb, msg, wParam, lParam); }
+LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+	return ::SendMessageA(g_tb, msg, wParam, lParam);
+}
 
 void Values()
 {
@@ -53,7 +56,7 @@ int main()
 	// The page size follows the range (a fifth of it) until it is set.
 	Case("page/default-follows-range");
 	const LONG kRanges[][2] = {{0, 359}, {0, 9}, {0, 3}, {-179, 180}, {10, 10}, {0, 1000}, {100, 0}};
-	for (const auto &r : kRanges)
+	for (const auto& r : kRanges)
 	{
 		Send(TBM_SETRANGEMIN, FALSE, r[0]);
 		Send(TBM_SETRANGEMAX, FALSE, r[1]);
@@ -105,7 +108,7 @@ int main()
 	{
 		LONG min, max, pos, newMin, newMax;
 	} kMoves[] = {{0, 100, 50, 60, 100}, {0, 100, 50, 0, 40}, {0, 359, 300, -179, 180}, {-179, 180, -100, 0, 359}};
-	for (const auto &m : kMoves)
+	for (const auto& m : kMoves)
 	{
 		Fresh(m.min, m.max, m.pos);
 		Send(TBM_SETRANGEMIN, FALSE, m.newMin);
@@ -136,9 +139,11 @@ int main()
 	Case("range/setrange-words");
 	Fresh(0, 100, 0);
 	Send(TBM_SETRANGE, FALSE, MAKELPARAM(-179, 180));
-	Fact("TBM_SETRANGE -179..180", Format("%ld..%ld", (long)Send(TBM_GETRANGEMIN, 0, 0), (long)Send(TBM_GETRANGEMAX, 0, 0)));
+	Fact("TBM_SETRANGE -179..180",
+	     Format("%ld..%ld", (long)Send(TBM_GETRANGEMIN, 0, 0), (long)Send(TBM_GETRANGEMAX, 0, 0)));
 	Send(TBM_SETRANGE, FALSE, MAKELPARAM(0, 40000));
-	Fact("TBM_SETRANGE 0..40000", Format("%ld..%ld", (long)Send(TBM_GETRANGEMIN, 0, 0), (long)Send(TBM_GETRANGEMAX, 0, 0)));
+	Fact("TBM_SETRANGE 0..40000",
+	     Format("%ld..%ld", (long)Send(TBM_GETRANGEMIN, 0, 0), (long)Send(TBM_GETRANGEMAX, 0, 0)));
 	Fact("TBM_SETRANGEMIN answer", (long)Send(TBM_SETRANGEMIN, FALSE, 3));
 	Fact("TBM_SETRANGEMAX answer", (long)Send(TBM_SETRANGEMAX, FALSE, 70000));
 	Fact("range", Format("%ld..%ld", (long)Send(TBM_GETRANGEMIN, 0, 0), (long)Send(TBM_GETRANGEMAX, 0, 0)));

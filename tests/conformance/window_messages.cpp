@@ -93,7 +93,7 @@ int main()
 		// sizes before WM_NCCREATE.
 		struct Made
 		{
-			const char *role;
+			const char* role;
 			DWORD style, exStyle;
 		} made[] = {
 			{"popup", WS_POPUP, 0},
@@ -106,15 +106,15 @@ int main()
 			{"child-thickframe", WS_CHILD | WS_THICKFRAME, 0},
 			{"child-edge-given", WS_CHILD, WS_EX_WINDOWEDGE},
 		};
-		for (const Made &m : made)
+		for (const Made& m : made)
 		{
 			bool child = (m.style & WS_CHILD) != 0;
 			HWND h;
 			{
 				Watch w;
 				w.Only({WM_GETMINMAXINFO});
-				h = Create(m.role, m.style, m.exStyle, child ? 10 : kX, child ? 80 : kY + 200, 60, 40, child ? top : NULL,
-				           child ? 20 : 0);
+				h = Create(m.role, m.style, m.exStyle, child ? 10 : kX, child ? 80 : kY + 200, 60, 40,
+				           child ? top : NULL, child ? 20 : 0);
 			}
 			Fact(std::string("style of ") + m.role, Hex((DWORD)::GetWindowLongA(h, GWL_STYLE)));
 			Fact(std::string("exstyle of ") + m.role, Hex((DWORD)::GetWindowLongA(h, GWL_EXSTYLE)));
@@ -146,8 +146,8 @@ int main()
 	Case("move/popup");
 	{
 		Watch w;
-		Fact("SetWindowPos(top)", Bool(::SetWindowPos(top, NULL, kX + 10, kY + 5, kW + 20, kH + 10,
-		                                              SWP_NOZORDER | SWP_NOACTIVATE)));
+		Fact("SetWindowPos(top)",
+		     Bool(::SetWindowPos(top, NULL, kX + 10, kY + 5, kW + 20, kH + 10, SWP_NOZORDER | SWP_NOACTIVATE)));
 	}
 	Geometry(top);
 

@@ -64,7 +64,7 @@ testing::AssertionResult Matches(const NameOrId &got, const Want &want) {
   case Want::kSomeText: ok = !got.isId && !got.name.empty(); break;
   }
   if (ok) return testing::AssertionSuccess();
-  std::string wanted = want.kind == Want::kOrdinal ? "ordinal " + std::to_string(want.ordinal)
+  std::string wanted = want.kind == Want::kOrdinal    ? "ordinal " + std::to_string(want.ordinal)
                        : want.kind == Want::kSomeText ? "some text"
                                                       : "\"" + Narrow(want.text) + "\"";
   return testing::AssertionFailure() << "is " << shown << ", not " << wanted;
@@ -155,7 +155,19 @@ TEST_F(DemoResources, EveryResourceIsGerman) {
 
 TEST_F(DemoResources, AboutBoxIsTheClassicTemplate100) {
   ExpectDialog(ReadDialog(Get(kDialog, 100).data),
-               {false, 0x80C800C0, 0, 0, 0, 235, 55, u"Info \u00FCber KolvaneCtrlDemo", 8, u"MS Sans Serif", 0, 0, 0,
+               {false,
+                0x80C800C0,
+                0,
+                0,
+                0,
+                235,
+                55,
+                u"Info \u00FCber KolvaneCtrlDemo",
+                8,
+                u"MS Sans Serif",
+                0,
+                0,
+                0,
                 {
                     {-1, Ordinal(kStaticClass), Ordinal(128), 7, 13, 20, 20, 0x50000003},
                     {-1, Ordinal(kStaticClass), Text(u"KolvaneCtrlDemo Version 1.2"), 39, 10, 119, 8, 0x50020080},
@@ -167,7 +179,19 @@ TEST_F(DemoResources, AboutBoxIsTheClassicTemplate100) {
 
 TEST_F(DemoResources, MainDialogIsTheExtendedTemplate102) {
   ExpectDialog(ReadDialog(Get(kDialog, 102).data),
-               {true, 0x90C800C0, 0x00040000, 0, 0, 177, 105, u"KolvaneCtrlDemo", 8, u"MS Sans Serif", 0, 0, 1,
+               {true,
+                0x90C800C0,
+                0x00040000,
+                0,
+                0,
+                177,
+                105,
+                u"KolvaneCtrlDemo",
+                8,
+                u"MS Sans Serif",
+                0,
+                0,
+                1,
                 {
                     {1002, ClassName(u"msctls_trackbar32"), Text(u"Slider1"), 19, 18, 52, 44, 0x50010018},
                     {1001, ClassName(u"msctls_trackbar32"), Text(u"Slider2"), 91, 7, 79, 73, 0x50010018},
@@ -232,11 +256,19 @@ TEST_F(DemoResources, VersionResourceHoldsFixedInfoStringsAndTranslation) {
     const char *field;
     uint32_t value;
   } kFixed[] = {
-      {"signature", 0xFEEF04BD}, {"structure version", 0x00010000},
-      {"file version 1, 1", 0x00010001}, {"file version 0, 2", 0x00000002},
-      {"product version 1, 1", 0x00010001}, {"product version 0, 2", 0x00000002},
-      {"flags mask", 0x3F}, {"flags", 0}, {"OS: VOS__WINDOWS32", 4}, {"type: VFT_APP", 1}, {"subtype", 0},
-      {"date, high", 0}, {"date, low", 0},
+      {"signature", 0xFEEF04BD},
+      {"structure version", 0x00010000},
+      {"file version 1, 1", 0x00010001},
+      {"file version 0, 2", 0x00000002},
+      {"product version 1, 1", 0x00010001},
+      {"product version 0, 2", 0x00000002},
+      {"flags mask", 0x3F},
+      {"flags", 0},
+      {"OS: VOS__WINDOWS32", 4},
+      {"type: VFT_APP", 1},
+      {"subtype", 0},
+      {"date, high", 0},
+      {"date, low", 0},
   };
   Cursor fixed(root.value);
   for (const auto &f : kFixed) EXPECT_EQ(fixed.U32(), f.value) << f.field;
@@ -281,7 +313,7 @@ TEST_F(DemoResources, VersionResourceHoldsFixedInfoStringsAndTranslation) {
   auto vars = ByKey(*blocks[u"VarFileInfo"]);
   ASSERT_EQ(Keys(vars), (std::vector<std::u16string>{u"Translation"}));
   const VersionNode &translation = *vars[u"Translation"];
-  EXPECT_EQ(translation.type, 0); // binary
+  EXPECT_EQ(translation.type, 0);                                               // binary
   EXPECT_EQ(translation.value, (std::vector<uint8_t>{0x07, 0x04, 0xB0, 0x04})); // 0x0407, 0x04B0
 }
 

@@ -122,9 +122,12 @@ std::vector<Entry> ReadPeResources(const std::vector<uint8_t> &file) {
   size_t optional = c.At();
   uint32_t magic = c.U16();
   size_t directories;
-  if (magic == 0x10B) directories = optional + 96; // PE32
-  else if (magic == 0x20B) directories = optional + 112; // PE32+
-  else throw std::runtime_error("unknown optional header");
+  if (magic == 0x10B)
+    directories = optional + 96; // PE32
+  else if (magic == 0x20B)
+    directories = optional + 112; // PE32+
+  else
+    throw std::runtime_error("unknown optional header");
   c.Seek(directories - 4);
   if (c.U32() < 3) throw std::runtime_error("no resource data directory");
   c.Seek(directories + 2 * 8);

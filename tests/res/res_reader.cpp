@@ -10,8 +10,14 @@ uint32_t Cursor::U8() {
   if (at_ + 1 > d_.size()) throw std::runtime_error("read past the end");
   return d_[at_++];
 }
-uint32_t Cursor::U16() { uint32_t lo = U8(); return lo | U8() << 8; }
-uint32_t Cursor::U32() { uint32_t lo = U16(); return lo | U16() << 16; }
+uint32_t Cursor::U16() {
+  uint32_t lo = U8();
+  return lo | U8() << 8;
+}
+uint32_t Cursor::U32() {
+  uint32_t lo = U16();
+  return lo | U16() << 16;
+}
 std::u16string Cursor::Sz() {
   std::u16string s;
   for (uint32_t c; (c = U16()) != 0;) s += char16_t(c);

@@ -46,7 +46,7 @@ struct Rect
 std::string Str(const Rect& r)
 {
 	return std::to_string(r.width) + " x " + std::to_string(r.height) + " at " + std::to_string(r.left) + ", " +
-		   std::to_string(r.top);
+	       std::to_string(r.top);
 }
 
 struct Image
@@ -99,7 +99,7 @@ Image Crop(const Image& from, const Rect& r)
 bool Inside(const Image& img, const Rect& r)
 {
 	return r.left >= 0 && r.top >= 0 && r.width > 0 && r.height > 0 && r.left + r.width <= img.width &&
-		   r.top + r.height <= img.height;
+	       r.top + r.height <= img.height;
 }
 
 // A dialog's frame: its client area's size, its window's size and the client area's top-left in it.
@@ -210,12 +210,12 @@ std::vector<std::string> LayoutDifferences(const Layout& a, const Layout& b, con
 			out.push_back(what + ": " + aName + " " + va + ", " + bName + " " + vb);
 	};
 	note("dialog base units", std::to_string(a.unitX) + " x " + std::to_string(a.unitY),
-		std::to_string(b.unitX) + " x " + std::to_string(b.unitY));
+	     std::to_string(b.unitX) + " x " + std::to_string(b.unitY));
 	for (const char* font : {"dialog", "label"})
 	{
 		auto fa = a.fonts.find(font), fb = b.fonts.find(font);
 		note(std::string(font) + " font (height, ascent, average and maximum width, weight, pitch and family)",
-			fa == a.fonts.end() ? "missing" : fa->second, fb == b.fonts.end() ? "missing" : fb->second);
+		     fa == a.fonts.end() ? "missing" : fa->second, fb == b.fonts.end() ? "missing" : fb->second);
 	}
 	for (Window w : {Window::Main, Window::About})
 	{
@@ -226,8 +226,8 @@ std::vector<std::string> LayoutDifferences(const Layout& a, const Layout& b, con
 			continue;
 		}
 		note(std::string(dialogstates::WindowName(w)) + "'s client area",
-			std::to_string(fa->second.clientW) + " x " + std::to_string(fa->second.clientH),
-			std::to_string(fb->second.clientW) + " x " + std::to_string(fb->second.clientH));
+		     std::to_string(fa->second.clientW) + " x " + std::to_string(fa->second.clientH),
+		     std::to_string(fb->second.clientW) + " x " + std::to_string(fb->second.clientH));
 	}
 	for (int id : {IDC_ANGLE_DIAL, IDC_TUNER_DIAL})
 	{
@@ -316,7 +316,7 @@ std::optional<std::vector<Rect>> MasksOf(const dialogstates::State& s, const Lay
 // One state: the client area of its dialog on both sides. False when anything differs or is
 // missing.
 bool CompareState(const dialogstates::State& s, const Layout& standIn, const Layout& wine, const std::string& results,
-	Totals& totals)
+                  Totals& totals)
 {
 	std::string error;
 	const char* what = dialogstates::WindowName(s.window);
@@ -327,21 +327,22 @@ bool CompareState(const dialogstates::State& s, const Layout& standIn, const Lay
 	if (!live || !a || !b)
 	{
 		std::printf("compare-dialogs: %s: cannot read %s\n", s.name.c_str(),
-			!live ? error.c_str() : (!a ? standInShot : wineShot).c_str());
+		            !live ? error.c_str() : (!a ? standInShot : wineShot).c_str());
 		return false;
 	}
 	const Frame& frame = standIn.frames.at(s.window);
 	if (a->width != frame.windowW || a->height != frame.windowH)
 	{
 		std::printf("compare-dialogs: %s: the stand-in's picture is %d x %d, its %s %d x %d\n", s.name.c_str(),
-			a->width, a->height, what, frame.windowW, frame.windowH);
+		            a->width, a->height, what, frame.windowW, frame.windowH);
 		return false;
 	}
 	const Frame& wineFrame = wine.frames.at(s.window);
 	if (live->client.width != wineFrame.clientW || live->client.height != wineFrame.clientH)
 	{
 		std::printf("compare-dialogs: %s: Wine's running %s has a client area of %d x %d; its layout says %d x %d\n",
-			s.name.c_str(), what, live->client.width, live->client.height, wineFrame.clientW, wineFrame.clientH);
+		            s.name.c_str(), what, live->client.width, live->client.height, wineFrame.clientW,
+		            wineFrame.clientH);
 		return false;
 	}
 	if (s.window == Window::Main)
@@ -349,11 +350,11 @@ bool CompareState(const dialogstates::State& s, const Layout& standIn, const Lay
 		{
 			const Rect screen = live->dials.count(id) ? live->dials.at(id) : Rect{};
 			const Rect relative = {screen.left - live->client.left, screen.top - live->client.top, screen.width,
-				screen.height};
+			                       screen.height};
 			if (relative != standIn.dials.at(id))
 			{
 				std::printf("compare-dialogs: %s: Wine's running dialog has dial %d %s; the layout says %s\n",
-					s.name.c_str(), id, Str(relative).c_str(), Str(standIn.dials.at(id)).c_str());
+				            s.name.c_str(), id, Str(relative).c_str(), Str(standIn.dials.at(id)).c_str());
 				return false;
 			}
 		}
@@ -371,11 +372,12 @@ bool CompareState(const dialogstates::State& s, const Layout& standIn, const Lay
 	}
 	Counts c = CompareClient(Crop(*a, inA), Crop(*b, live->client), *masks, results + "/dialogs/" + s.name);
 	std::printf("%-13s %-11s %3d x %-3d %6ld pixels, %4ld masked, %6ld compared, %ld differ\n", s.name.c_str(), what,
-		inA.width, inA.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
+	            inA.width, inA.height, c.pixels, c.masked, c.pixels - c.masked, c.differ);
 	totals.compared += c.pixels - c.masked;
 	totals.differing += c.differ;
 	if (c.differ)
-		std::printf("              pictures: %s/dialogs/%s-{stand-in,wine,diff}.png\n", results.c_str(), s.name.c_str());
+		std::printf("              pictures: %s/dialogs/%s-{stand-in,wine,diff}.png\n", results.c_str(),
+		            s.name.c_str());
 	return c.differ == 0;
 }
 
@@ -414,6 +416,6 @@ int main(int argc, char** argv)
 	for (const dialogstates::State& s : *states)
 		same = CompareState(s, *standIn, *wine, results, totals) && same;
 	std::printf("dialogs: %zu states, %ld pixels compared, %ld differ: %s\n", states->size(), totals.compared,
-		totals.differing, same ? "identical" : "they differ");
+	            totals.differing, same ? "identical" : "they differ");
 	return same ? 0 : 1;
 }

@@ -62,7 +62,7 @@ void PrintFont(HDC dc, const char* what, HFONT font)
 	::GetTextMetricsA(dc, &tm);
 	::SelectObject(dc, old);
 	std::printf("font %s %ld %ld %ld %ld %ld 0x%02x\n", what, long(tm.tmHeight), long(tm.tmAscent),
-		long(tm.tmAveCharWidth), long(tm.tmMaxCharWidth), long(tm.tmWeight), unsigned(tm.tmPitchAndFamily));
+	            long(tm.tmAveCharWidth), long(tm.tmMaxCharWidth), long(tm.tmWeight), unsigned(tm.tmPitchAndFamily));
 }
 
 void PrintFrame(HWND dlg, const char* which)
@@ -74,7 +74,7 @@ void PrintFrame(HWND dlg, const char* which)
 	::ClientToScreen(dlg, &origin);
 	std::printf("client %s %d %d\n", which, int(client.right), int(client.bottom));
 	std::printf("window %s %d %d %d %d\n", which, int(window.right - window.left), int(window.bottom - window.top),
-		int(origin.x - window.left), int(origin.y - window.top));
+	            int(origin.x - window.left), int(origin.y - window.top));
 }
 
 } // namespace

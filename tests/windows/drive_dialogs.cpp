@@ -31,11 +31,11 @@ struct KeyName
 };
 
 const KeyName kKeys[] = {
-	{"VK_TAB", VK_TAB, false}, {"VK_RETURN", VK_RETURN, false}, {"VK_ESCAPE", VK_ESCAPE, false},
-	{"VK_SPACE", VK_SPACE, false}, {"VK_PRIOR", VK_PRIOR, true}, {"VK_NEXT", VK_NEXT, true},
-	{"VK_END", VK_END, true}, {"VK_HOME", VK_HOME, true}, {"VK_LEFT", VK_LEFT, true}, {"VK_UP", VK_UP, true},
-	{"VK_RIGHT", VK_RIGHT, true}, {"VK_DOWN", VK_DOWN, true}, {"VK_SHIFT", VK_SHIFT, false},
-	{"VK_MENU", VK_MENU, false},
+	{"VK_TAB", VK_TAB, false},     {"VK_RETURN", VK_RETURN, false}, {"VK_ESCAPE", VK_ESCAPE, false},
+	{"VK_SPACE", VK_SPACE, false}, {"VK_PRIOR", VK_PRIOR, true},    {"VK_NEXT", VK_NEXT, true},
+	{"VK_END", VK_END, true},      {"VK_HOME", VK_HOME, true},      {"VK_LEFT", VK_LEFT, true},
+	{"VK_UP", VK_UP, true},        {"VK_RIGHT", VK_RIGHT, true},    {"VK_DOWN", VK_DOWN, true},
+	{"VK_SHIFT", VK_SHIFT, false}, {"VK_MENU", VK_MENU, false},
 };
 
 bool SendKey(const std::string& name, bool down, bool up)
@@ -172,8 +172,8 @@ Seen Look(HWND main, HWND dialog)
 
 bool Shows(const Seen& seen, const dialogstates::State& s)
 {
-	const bool positions = s.window != dialogstates::Window::Main ||
-						   (seen.pos[0] == s.dials[0].pos && seen.pos[1] == s.dials[1].pos);
+	const bool positions =
+		s.window != dialogstates::Window::Main || (seen.pos[0] == s.dials[0].pos && seen.pos[1] == s.dials[1].pos);
 	return positions && seen.focus == s.focus && seen.capture == s.capture;
 }
 
@@ -246,11 +246,12 @@ int main(int argc, char** argv)
 	Seen seen;
 	bool reached = false;
 	for (int i = 0; i < 500 && !(reached = dialog() && Shows(seen = Look(main, dialog()), *state) && Painted(dialog()));
-		 ++i)
+	     ++i)
 		::Sleep(20);
 	if (!reached)
 	{
-		std::fprintf(stderr,
+		std::fprintf(
+			stderr,
 			"drive-dialogs: state '%s' not reached: %s%s, angle %d (expected %d), tuner %d (expected %d), focus %d "
 			"(expected %d), capture %d (expected %d)%s\n",
 			state->name.c_str(), dialogstates::WindowName(state->window), dialog() ? "" : " missing", seen.pos[0],

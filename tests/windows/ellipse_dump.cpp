@@ -19,8 +19,8 @@
 
 namespace {
 
-const int kMargin = 4;   // the box is drawn this far from the bitmap's corner, to see any spill
-const int kSide = 140;   // bitmap side, enough for the largest square and the margins
+const int kMargin = 4; // the box is drawn this far from the bitmap's corner, to see any spill
+const int kSide = 140; // bitmap side, enough for the largest square and the margins
 
 struct Canvas
 {

@@ -139,7 +139,7 @@ TEST(EllipseRecord, EveryShapeCoversWinesPixels)
 				continue; // a row Wine left unset
 			if (mine != wine && mismatches++ < 20)
 				ADD_FAILURE() << s.kind << " " << s.w << "x" << s.h << " row " << y << ": stand-in " << mine
-				              << ", Wine " << wine;
+							  << ", Wine " << wine;
 		}
 	}
 	EXPECT_EQ(mismatches, 0);

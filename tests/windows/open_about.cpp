@@ -22,8 +22,7 @@ bool CentredOn(const RECT& inner, const RECT& outer)
 	return dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2;
 }
 
-template <class F>
-bool WaitFor(F ready, int tenths)
+template <class F> bool WaitFor(F ready, int tenths)
 {
 	for (int i = 0; i < tenths; ++i, ::Sleep(100))
 		if (ready())
@@ -56,7 +55,7 @@ int main()
 	::GetClientRect(hLink, &r);
 	std::printf("open-about: link \"%s\", %ld x %ld\n", text, r.right, r.bottom);
 	bool ok = std::strcmp(text, "https://kolvane.example.org/ctrldemo") == 0 && ::IsWindowVisible(hLink) &&
-			  r.right > 0 && r.bottom > 0;
+	          r.right > 0 && r.bottom > 0;
 
 	RECT rcWork, rcMain, rcAbout;
 	::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
@@ -64,9 +63,9 @@ int main()
 	::GetWindowRect(hAbout, &rcAbout);
 	bool placed = CentredOn(rcMain, rcWork) && CentredOn(rcAbout, rcMain);
 	std::printf("open-about: main dialog (%ld,%ld)-(%ld,%ld) in the work area (%ld,%ld)-(%ld,%ld), "
-				"about box (%ld,%ld)-(%ld,%ld): %s\n",
-		rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, rcWork.left, rcWork.top, rcWork.right,
-		rcWork.bottom, rcAbout.left, rcAbout.top, rcAbout.right, rcAbout.bottom,
-		placed ? "both centred" : "NOT CENTRED");
+	            "about box (%ld,%ld)-(%ld,%ld): %s\n",
+	            rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, rcWork.left, rcWork.top, rcWork.right,
+	            rcWork.bottom, rcAbout.left, rcAbout.top, rcAbout.right, rcAbout.bottom,
+	            placed ? "both centred" : "NOT CENTRED");
 	return ok && placed ? 0 : 1;
 }

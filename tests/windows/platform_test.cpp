@@ -163,8 +163,8 @@ TEST(GdiObjects, DeletingASelectedObjectSucceedsAndTakesEffectWhenItIsDeselected
 {
 	if (OnStandIn())
 		GTEST_SKIP() << "the stand-in follows the documentation: deleting a selected object fails (FALSE) and the "
-		                "object stays until it is deselected and deleted (a documented difference in the conformance "
-		                "allowances)";
+						"object stays until it is deselected and deleted (a documented difference in the conformance "
+						"allowances)";
 	HDC hScreen = ::GetDC(NULL);
 	HDC hMem = ::CreateCompatibleDC(hScreen);
 	HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, 4, 4);
@@ -211,7 +211,7 @@ protected:
 		}
 		hParent = ::CreateWindowExA(0, "TrackbarTestParent", "", WS_POPUP, 0, 0, 200, 200, NULL, NULL, NULL, NULL);
 		hTrackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, hParent,
-			(HMENU)1002, NULL, NULL);
+		                              (HMENU)1002, NULL, NULL);
 		ASSERT_NE(hTrackbar, (HWND)NULL);
 		g_sentToParent.clear();
 	}
@@ -237,7 +237,7 @@ protected:
 		MSG msg;
 		while (::PeekMessageA(&msg, hParent, 0, 0, PM_REMOVE))
 			if (msg.message == WM_HSCROLL || msg.message == WM_VSCROLL || msg.message == WM_NOTIFY ||
-				msg.message == WM_COMMAND)
+			    msg.message == WM_COMMAND)
 				++n;
 		return n;
 	}
@@ -261,7 +261,7 @@ TEST_F(TrackbarWindow, KeepsWhatTheDialStoresInIt)
 	EXPECT_EQ(Send(TBM_GETPAGESIZE, 0, 0), 10);
 	Send(TBM_SETPOS, TRUE, 100);
 	Send(TBM_SETRANGE, TRUE, MAKELPARAM(200, 300));
-	EXPECT_EQ(Pos(), 200); // moved to the nearer end
+	EXPECT_EQ(Pos(), 200);        // moved to the nearer end
 	EXPECT_EQ(ParentHeard(), 0u); // and nobody was told
 }
 
@@ -273,10 +273,21 @@ TEST_F(TrackbarWindow, SetPosClampsIntoRangeAndTellsNobody)
 	{
 		int min, max, pos, expected;
 	} kCases[] = {
-		{0, 359, 500, 359}, {0, 359, -5, 0}, {0, 359, 200, 200}, {0, 359, 359, 359}, {0, 359, 360, 359},
-		{-179, 180, -180, -179}, {-179, 180, 181, 180}, {-179, 180, -179, -179}, {875, 1080, 0, 875},
-		{875, 1080, 948, 948}, {-100000, 100000, 99999, 99999}, {-100000, 100000, -123456, -100000},
-		{INT_MIN, INT_MAX, INT_MIN, INT_MIN}, {INT_MIN, INT_MAX, INT_MAX, INT_MAX}, {7, 7, 0, 7},
+		{0, 359, 500, 359},
+		{0, 359, -5, 0},
+		{0, 359, 200, 200},
+		{0, 359, 359, 359},
+		{0, 359, 360, 359},
+		{-179, 180, -180, -179},
+		{-179, 180, 181, 180},
+		{-179, 180, -179, -179},
+		{875, 1080, 0, 875},
+		{875, 1080, 948, 948},
+		{-100000, 100000, 99999, 99999},
+		{-100000, 100000, -123456, -100000},
+		{INT_MIN, INT_MAX, INT_MIN, INT_MIN},
+		{INT_MIN, INT_MAX, INT_MAX, INT_MAX},
+		{7, 7, 0, 7},
 	};
 	for (const auto& c : kCases)
 	{
@@ -297,7 +308,7 @@ TEST_F(TrackbarWindow, NewRangeEndsMoveThePositionInside)
 		UINT msg;
 		int end, expected;
 	} kCases[] = {
-		{TBM_SETRANGEMAX, 300, 300}, {TBM_SETRANGEMAX, 359, 300}, {TBM_SETRANGEMIN, 320, 320},
+		{TBM_SETRANGEMAX, 300, 300},     {TBM_SETRANGEMAX, 359, 300},     {TBM_SETRANGEMIN, 320, 320},
 		{TBM_SETRANGEMIN, -100000, 320}, {TBM_SETRANGEMAX, -1000, -1000}, {TBM_SETRANGEMIN, -1000, -1000},
 	};
 	SetRange(0, 359);

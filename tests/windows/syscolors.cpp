@@ -18,11 +18,37 @@ namespace {
 
 // The registry's value name of each system colour, by index (COLOR_SCROLLBAR .. COLOR_MENUBAR).
 const char* const kNames[] = {
-	"Scrollbar", "Background", "ActiveTitle", "InactiveTitle", "Menu", "Window", "WindowFrame", "MenuText",
-	"WindowText", "TitleText", "ActiveBorder", "InactiveBorder", "AppWorkspace", "Hilight", "HilightText",
-	"ButtonFace", "ButtonShadow", "GrayText", "ButtonText", "InactiveTitleText", "ButtonHilight",
-	"ButtonDkShadow", "ButtonLight", "InfoText", "InfoWindow", "ButtonAlternateFace", "HotTrackingColor",
-	"GradientActiveTitle", "GradientInactiveTitle", "MenuHilight", "MenuBar",
+	"Scrollbar",
+	"Background",
+	"ActiveTitle",
+	"InactiveTitle",
+	"Menu",
+	"Window",
+	"WindowFrame",
+	"MenuText",
+	"WindowText",
+	"TitleText",
+	"ActiveBorder",
+	"InactiveBorder",
+	"AppWorkspace",
+	"Hilight",
+	"HilightText",
+	"ButtonFace",
+	"ButtonShadow",
+	"GrayText",
+	"ButtonText",
+	"InactiveTitleText",
+	"ButtonHilight",
+	"ButtonDkShadow",
+	"ButtonLight",
+	"InfoText",
+	"InfoWindow",
+	"ButtonAlternateFace",
+	"HotTrackingColor",
+	"GradientActiveTitle",
+	"GradientInactiveTitle",
+	"MenuHilight",
+	"MenuBar",
 };
 const int kCount = sizeof kNames / sizeof kNames[0];
 
@@ -61,14 +87,16 @@ int Check(const char* path)
 		std::string rest;
 		if (!(words >> index >> r >> g >> b) || (words >> rest) || index < 0 || index >= kCount)
 		{
-			std::fprintf(stderr, "syscolors: %s:%d: expected 'INDEX R G B' with INDEX below %d\n", path, lineNo, kCount);
+			std::fprintf(stderr, "syscolors: %s:%d: expected 'INDEX R G B' with INDEX below %d\n", path, lineNo,
+			             kCount);
 			return 2;
 		}
 		++checked;
 		const COLORREF want = RGB(r, g, b), got = GetSysColor(index);
 		if (got != want)
 		{
-			std::printf("syscolors: %d (%s) is %s, expected %s\n", index, kNames[index], Rgb(got).c_str(), Rgb(want).c_str());
+			std::printf("syscolors: %d (%s) is %s, expected %s\n", index, kNames[index], Rgb(got).c_str(),
+			            Rgb(want).c_str());
 			++wrong;
 		}
 	}

@@ -162,10 +162,13 @@ void MakeAll(const Take &take) {
   });
   dial("reversed", nullptr, [](CKolvaneCtrl &d) { d.SetReversed(true); });
   // Thumb radii: set before the window exists, the track follows them.
-  dial("thumb-4", [](CKolvaneCtrl &d) { d.SetThumbRadius(4); }, nullptr);
-  dial("thumb-10", [](CKolvaneCtrl &d) { d.SetThumbRadius(10); }, nullptr);
-  dial("rotary-thumb-10", [](CKolvaneCtrl &d) { d.SetThumbRadius(10); },
-       [](CKolvaneCtrl &d) { d.SetRotaryStyle(true); });
+  dial(
+      "thumb-4", [](CKolvaneCtrl &d) { d.SetThumbRadius(4); }, nullptr);
+  dial(
+      "thumb-10", [](CKolvaneCtrl &d) { d.SetThumbRadius(10); }, nullptr);
+  dial(
+      "rotary-thumb-10", [](CKolvaneCtrl &d) { d.SetThumbRadius(10); },
+      [](CKolvaneCtrl &d) { d.SetRotaryStyle(true); });
   // Colours.
   dial("face-colour", nullptr, [](CKolvaneCtrl &d) { d.SetFaceColor(RGB(255, 255, 0)); });
   dial("thumb-colour", nullptr, [](CKolvaneCtrl &d) { d.SetThumbColor(RGB(0, 0, 255)); });

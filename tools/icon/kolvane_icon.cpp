@@ -145,8 +145,10 @@ int main(int argc, char **argv) {
         std::string ch, value;
         if (!(ss >> ch >> value) || ch.size() != 1) throw Fail{lineNo, "color needs a character and a value"};
         Color c;
-        if (value == "transparent") c.kind = Color::Transparent;
-        else if (value == "invert") c.kind = Color::Invert;
+        if (value == "transparent")
+          c.kind = Color::Transparent;
+        else if (value == "invert")
+          c.kind = Color::Invert;
         else {
           size_t used = 0;
           try {
@@ -162,9 +164,11 @@ int main(int argc, char **argv) {
       } else if (word == "image") {
         Image img;
         if (!(ss >> img.width >> img.height >> img.bpp)) throw Fail{lineNo, "image needs width, height and bits"};
-        if (img.width < 1 || img.width > 256 || img.height < 1 || img.height > 256) throw Fail{lineNo, "image size 1 to 256"};
+        if (img.width < 1 || img.width > 256 || img.height < 1 || img.height > 256)
+          throw Fail{lineNo, "image size 1 to 256"};
         if (img.bpp != 1 && img.bpp != 4 && img.bpp != 8) throw Fail{lineNo, "bits are 1, 4 or 8"};
-        if (hotX < 0 || hotY < 0 || hotX >= img.width || hotY >= img.height) throw Fail{lineNo, "hot spot outside the image"};
+        if (hotX < 0 || hotY < 0 || hotX >= img.width || hotY >= img.height)
+          throw Fail{lineNo, "hot spot outside the image"};
         img.hotX = hotX;
         img.hotY = hotY;
         images.push_back(img);

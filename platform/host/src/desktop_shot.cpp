@@ -35,8 +35,7 @@ bool ComposeDesktop(std::vector<uint32_t> &pixels, w32::SurfaceView &view) {
   view = {pixels.data(), width, height, width};
   for (const Placed &p : placed) {
     const int ox = int(p.at.x - box.left) + kMargin, oy = int(p.at.y - box.top) + kMargin;
-    for (int y = 0; y < p.surface->height; ++y)
-      std::copy_n(p.surface->Row(y), p.surface->width, view.Row(oy + y) + ox);
+    for (int y = 0; y < p.surface->height; ++y) std::copy_n(p.surface->Row(y), p.surface->width, view.Row(oy + y) + ox);
   }
   return true;
 }

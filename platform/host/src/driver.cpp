@@ -84,7 +84,8 @@ bool Driver::WriteCounts(const std::string &file) {
                "events %llu dcs %zu bitmaps %zu brushes %zu pens %zu fonts %zu regions %zu windows %zu icons %zu "
                "rss_kb %ld heap_kb %zu\n",
                eventsPosted_, g.dcs, g.bitmaps, g.brushes, g.pens, g.fonts, g.regions, w32::LiveWindowCount(),
-               w32::LiveIconCount(), residentPages * (sysconf(_SC_PAGESIZE) / 1024), (heap.uordblks + heap.hblkhd) / 1024);
+               w32::LiveIconCount(), residentPages * (sysconf(_SC_PAGESIZE) / 1024),
+               (heap.uordblks + heap.hblkhd) / 1024);
   return std::fclose(out) == 0;
 }
 
@@ -118,11 +119,9 @@ bool Driver::OnIdle() {
     if (phase_ == Phase::Finish) phase_ = closeWhenDone_ ? Phase::Closing : Phase::Done;
     return phase_ == Phase::Closing ? OnIdle() : true;
 
-  case Phase::Closing:
-    return Close();
+  case Phase::Closing: return Close();
 
-  case Phase::Done:
-    return false;
+  case Phase::Done: return false;
   }
   return false;
 }
@@ -139,8 +138,8 @@ bool Driver::RunCommand(const ScriptCommand &c) {
   case ScriptCommand::Click:
   case ScriptCommand::Wheel: {
     HWND target = c.id == 0 ? active : GetDlgItem(active, c.id);
-    if (!target) return Fail(where() + "no control with id " + std::to_string(c.id) + " in the active window",
-                             kExitScriptError);
+    if (!target)
+      return Fail(where() + "no control with id " + std::to_string(c.id) + " in the active window", kExitScriptError);
     POINT pt{c.x, c.y};
     ClientToScreen(target, &pt);
     // The pointer gets there first, as a person's would, then the buttons or the wheel act.
@@ -164,9 +163,7 @@ bool Driver::RunCommand(const ScriptCommand &c) {
     if (c.kind != ScriptCommand::KeyUp) steps_.push_back(Key(w32::InputEvent::KeyDown, c.vk));
     if (c.kind != ScriptCommand::KeyDown) steps_.push_back(Key(w32::InputEvent::KeyUp, c.vk));
     break;
-  case ScriptCommand::SysCommand:
-    PostMessageA(active, WM_SYSCOMMAND, WPARAM(c.value), 0);
-    return true;
+  case ScriptCommand::SysCommand: PostMessageA(active, WM_SYSCOMMAND, WPARAM(c.value), 0); return true;
   case ScriptCommand::Shot:
   case ScriptCommand::ShotScaled:
     if (!Shot(active, c.file, c.kind == ScriptCommand::ShotScaled ? scale_ : 1))

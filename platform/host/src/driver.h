@@ -48,9 +48,9 @@ private:
   std::optional<Script> script_;
   bool closeWhenDone_;
   Phase phase_ = Phase::WaitingForWindow;
-  size_t next_ = 0;                 // next script command
+  size_t next_ = 0;                    // next script command
   std::vector<w32::InputEvent> steps_; // input still to post for the current command, one per idle
-  POINT pointer_{-1000000, -1000000}; // where the scripted pointer is, in screen coordinates
+  POINT pointer_{-1000000, -1000000};  // where the scripted pointer is, in screen coordinates
   bool shown_ = false;
   unsigned idleWithoutWindow_ = 0;
   unsigned long long eventsPosted_ = 0; // input events the script has posted so far

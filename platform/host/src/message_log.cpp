@@ -50,8 +50,7 @@ std::string WindowTarget(HWND hwnd) {
   return target;
 }
 
-std::string FormatMessageLine(unsigned long long seq, bool posted, HWND hwnd, UINT msg, WPARAM wParam,
-                              LPARAM lParam) {
+std::string FormatMessageLine(unsigned long long seq, bool posted, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   std::string cls = hwnd && IsWindow(hwnd) ? ClassOf(hwnd) : std::string();
   char name[16];
   const char *known = MessageName(msg, cls.c_str());
@@ -69,8 +68,8 @@ std::string FormatMessageLine(unsigned long long seq, bool posted, HWND hwnd, UI
     std::snprintf(lp, sizeof lp, "0x%llX", Printable(uint64_t(lParam)));
     lparam = lp;
   }
-  std::string line = std::to_string(seq) + (posted ? " posted " : " sent ") + WindowTarget(hwnd) + " " + known +
-                     " " + wp + " " + lparam;
+  std::string line = std::to_string(seq) + (posted ? " posted " : " sent ") + WindowTarget(hwnd) + " " + known + " " +
+                     wp + " " + lparam;
   // What a text is set to, so that a log shows what a program wrote into its controls; only a sent
   // message's text is certain to be alive.
   if (msg == WM_SETTEXT && !posted && lParam != 0) line += " " + QuotedText(reinterpret_cast<const char *>(lParam));

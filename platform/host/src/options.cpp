@@ -61,7 +61,8 @@ std::optional<Options> ParseOptions(int argc, const char *const *argv, std::stri
 }
 
 std::string Usage(const std::string &program) {
-  return "usage: " + program + " [OPTION]...\n"
+  return "usage: " + program +
+         " [OPTION]...\n"
          "The platform's options (any other argument is the program's own):\n"
          "  --headless             run without a display (so does KOLVANE_HEADLESS=1, or no display at all);\n"
          "                         the program is closed once the script and the screenshots are done\n"

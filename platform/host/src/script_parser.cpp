@@ -65,8 +65,8 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
   if (cmd == "wheel") {
     c.kind = ScriptCommand::Wheel;
     return p.Count(4, "wheel ID DELTA X Y") && p.Number(1, "id", 0, 0xFFFF, c.id) &&
-           p.Number(2, "delta", kShortMin, kShortMax, c.delta) &&
-           p.Number(3, "x", kShortMin, kShortMax, c.x) && p.Number(4, "y", kShortMin, kShortMax, c.y);
+           p.Number(2, "delta", kShortMin, kShortMax, c.delta) && p.Number(3, "x", kShortMin, kShortMax, c.x) &&
+           p.Number(4, "y", kShortMin, kShortMax, c.y);
   }
   static const NamedKind kKeyCmds[] = {
       {"key", ScriptCommand::Key}, {"keydown", ScriptCommand::KeyDown}, {"keyup", ScriptCommand::KeyUp}};
@@ -95,9 +95,9 @@ bool ParseLine(const std::string &text, ScriptCommand &c, LineParser &p) {
     return true;
   }
   static const NamedKind kFileCmds[] = {{"shot", ScriptCommand::Shot},
-                                      {"shotscaled", ScriptCommand::ShotScaled},
-                                      {"shotall", ScriptCommand::ShotAll},
-                                      {"counts", ScriptCommand::Counts}};
+                                        {"shotscaled", ScriptCommand::ShotScaled},
+                                        {"shotall", ScriptCommand::ShotAll},
+                                        {"counts", ScriptCommand::Counts}};
   for (const NamedKind &k : kFileCmds) {
     if (cmd != k.name) continue;
     c.kind = k.kind;

@@ -196,13 +196,13 @@ void SdlBackend::PostPointer(int kind, unsigned windowId, int x, int y, int butt
 
 void SdlBackend::Handle(const SDL_Event &e) {
   switch (e.type) {
-  case SDL_MOUSEMOTION:
-    PostPointer(w32::InputEvent::MouseMove, e.motion.windowID, e.motion.x, e.motion.y, 0);
-    break;
+  case SDL_MOUSEMOTION: PostPointer(w32::InputEvent::MouseMove, e.motion.windowID, e.motion.x, e.motion.y, 0); break;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {
-    int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-               : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                 : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                 : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                        : -1;
     if (button < 0) break;
     PostPointer(e.type == SDL_MOUSEBUTTONDOWN ? w32::InputEvent::ButtonDown : w32::InputEvent::ButtonUp,
                 e.button.windowID, e.button.x, e.button.y, button);
@@ -241,8 +241,7 @@ void SdlBackend::Handle(const SDL_Event &e) {
   case SDL_QUIT:
     for (auto &[hwnd, w] : windows_) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     break;
-  default:
-    break;
+  default: break;
   }
 }
 

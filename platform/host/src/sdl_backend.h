@@ -63,7 +63,7 @@ private:
   bool refocus_ = false;   // a window that had the desktop's keyboard went away
   std::map<HWND, Window> windows_;
   std::map<HCURSOR, SDL_Cursor *> cursors_;
-  POINT pointer_{0, 0}; // last pointer position in screen coordinates
+  POINT pointer_{0, 0};               // last pointer position in screen coordinates
   std::unique_ptr<WarningTone> tone_; // made on the first beep
 };
 

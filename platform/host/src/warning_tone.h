@@ -18,8 +18,8 @@ public:
 private:
   bool Open();
 
-  uint32_t device_ = 0;     // SDL audio device, opened on the first beep
-  bool subsystem_ = false;  // SDL's audio subsystem is ours to close
+  uint32_t device_ = 0;      // SDL audio device, opened on the first beep
+  bool subsystem_ = false;   // SDL's audio subsystem is ours to close
   bool unavailable_ = false; // the first beep found no way to sound: later ones do not try again
 };
 

@@ -31,7 +31,7 @@ public:
   // Both ends at full int width (not packed into 16-bit halves).
   void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
   int GetPos() const;
-  void SetPos(int nPos);  // clamped into the range by the trackbar; redraws
+  void SetPos(int nPos); // clamped into the range by the trackbar; redraws
 };
 
 class CToolTipCtrl : public CWnd {

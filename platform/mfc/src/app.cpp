@@ -73,7 +73,6 @@ BOOL CWinApp::Enable3dControls() { return TRUE; }
 
 void CWinApp::OnHelp() {}
 
-
 // The names come from the program's file: "C:\dir\Program.exe" gives "Program".
 void AfxSetAppNames(CWinApp *pApp) {
   if (pApp->m_pszExeName == NULL) {
@@ -155,7 +154,7 @@ int WinTerm(int nReturnCode) {
   AfxUnlockTempMaps(TRUE);
   return nReturnCode;
 }
-}  // namespace
+} // namespace
 
 int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
   CWinApp *pApp = AfxGetApp();

@@ -44,7 +44,7 @@ int CSliderCtrl::GetPos() const { return (int)::SendMessageA(m_hWnd, TBM_GETPOS,
 void CSliderCtrl::SetPos(int nPos) { ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos); }
 
 CToolTipCtrl::CToolTipCtrl() {}
-CToolTipCtrl::~CToolTipCtrl() {}  // the window goes with the CWnd base
+CToolTipCtrl::~CToolTipCtrl() {} // the window goes with the CWnd base
 
 BOOL CToolTipCtrl::Create(CWnd *pParentWnd, DWORD dwStyle) {
   afx::RegisterCommonControls();
@@ -66,7 +66,6 @@ void CToolTipCtrl::FillInToolInfo(TOOLINFO &ti, CWnd *pWnd, UINT_PTR nIDTool) co
   }
 }
 
-
 BOOL CToolTipCtrl::AddTool(CWnd *pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
   if (pWnd == NULL || m_hWnd == NULL) return FALSE;
   TOOLINFO ti;
@@ -75,9 +74,5 @@ BOOL CToolTipCtrl::AddTool(CWnd *pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
   ti.lpszText = (LPSTR)lpszText;
   return (BOOL)::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, (LPARAM)&ti);
 }
-
-
-
-
 
 void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { ::SendMessageA(m_hWnd, TTM_RELAYEVENT, 0, (LPARAM)lpMsg); }

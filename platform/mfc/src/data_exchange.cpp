@@ -30,7 +30,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 void CWnd::DoDataExchange(CDataExchange *) {}
 
 void AFXAPI DDX_Control(CDataExchange *pDX, int nIDC, CWnd &rControl) {
-  if (rControl.m_hWnd != NULL) return;  // attached by an earlier exchange
+  if (rControl.m_hWnd != NULL) return; // attached by an earlier exchange
   HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
   if (hWndCtrl == NULL) return;
   if (!rControl.SubclassWindow(hWndCtrl)) {

@@ -36,7 +36,6 @@ BOOL CDC::DeleteDC() {
 
 BOOL CDC::CreateCompatibleDC(CDC *pDC) { return Attach(::CreateCompatibleDC(pDC == NULL ? NULL : pDC->m_hDC)); }
 
-
 namespace {
 HGDIOBJ SelectInto(CDC *pDC, HGDIOBJ hObject) {
   if (hObject == NULL) return NULL;
@@ -45,7 +44,7 @@ HGDIOBJ SelectInto(CDC *pDC, HGDIOBJ hObject) {
   if (pDC->m_hAttribDC != NULL) hOld = ::SelectObject(pDC->m_hAttribDC, hObject);
   return hOld == HGDI_ERROR ? NULL : hOld;
 }
-}  // namespace
+} // namespace
 
 CGdiObject *CDC::SelectStockObject(int nIndex) {
   return CGdiObject::FromHandle(SelectInto(this, ::GetStockObject(nIndex)));

@@ -13,8 +13,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 CDialog::CDialog()
-    : m_lpszTemplateName(NULL), m_lpDialogTemplate(NULL), m_nIDHelp(0), m_pParentWnd(NULL),
-      m_bCenterAfterInit(FALSE) {}
+    : m_lpszTemplateName(NULL), m_lpDialogTemplate(NULL), m_nIDHelp(0), m_pParentWnd(NULL), m_bCenterAfterInit(FALSE) {}
 
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd *pParentWnd)
     : m_lpszTemplateName(lpszTemplateName), m_lpDialogTemplate(NULL), m_nIDHelp(0), m_pParentWnd(pParentWnd),
@@ -48,7 +47,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CRect rectBefore;
     ::GetWindowRect(hWnd, &rectBefore);
     DWORD dwStyleBefore = (DWORD)::GetWindowLongA(hWnd, GWL_STYLE);
-    AfxLockTempMaps();  // the handler's temporaries live until it returns
+    AfxLockTempMaps(); // the handler's temporaries live until it returns
     BOOL bResult = pDlg->OnInitDialog();
     AfxUnlockTempMaps(FALSE);
     if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == pDlg) pDlg->PostInitDialog(rectBefore, dwStyleBefore);
@@ -73,7 +72,7 @@ BOOL LeavesPlaceToFramework(LPCDLGTEMPLATE lpTemplate, size_t cbTemplate) {
   WORD wVersion, wSignature;
   memcpy(&wVersion, pBytes, sizeof wVersion);
   memcpy(&wSignature, pBytes + 2, sizeof wSignature);
-  BOOL bExtended = wVersion == 1 && wSignature == 0xFFFF;  // DLGTEMPLATEEX
+  BOOL bExtended = wVersion == 1 && wSignature == 0xFFFF; // DLGTEMPLATEEX
   if (cbTemplate < (bExtended ? 22u : 14u)) return FALSE;
   DWORD dwStyle;
   short x, y;
@@ -82,7 +81,7 @@ BOOL LeavesPlaceToFramework(LPCDLGTEMPLATE lpTemplate, size_t cbTemplate) {
   memcpy(&y, pBytes + (bExtended ? 20 : 12), sizeof y);
   return x == 0 && y == 0 && !(dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN));
 }
-}  // namespace
+} // namespace
 
 // Centres the dialog when its template left the place to the framework and nothing else has
 // decided it during WM_INITDIALOG: it is still hidden (the dialog manager shows a WS_VISIBLE
@@ -102,7 +101,7 @@ INT_PTR CDialog::DoModal() {
   if (m_hWnd != NULL) return -1;
   HINSTANCE hInst = AfxGetResourceHandle();
   LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
-  size_t cbTemplate = (size_t)-1;  // one in memory carries no size
+  size_t cbTemplate = (size_t)-1; // one in memory carries no size
   if (lpTemplate == NULL) {
     if (m_lpszTemplateName == NULL) return -1;
     hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);

@@ -15,13 +15,12 @@ namespace {
 // so that each FromHandle returns an object of its own class.
 afx::HandleMap<CGdiObject, HGDIOBJ> &PermanentGdi() { return afx::GdiMap<CGdiObject>(); }
 
-template <class T>
-T *GdiFromHandle(HGDIOBJ h) {
+template <class T> T *GdiFromHandle(HGDIOBJ h) {
   if (h == NULL) return NULL;
   if (T *p = dynamic_cast<T *>(PermanentGdi().LookupPermanent(h))) return p;
   return afx::GdiMap<T>().FromHandle(h);
 }
-}  // namespace
+} // namespace
 
 CGdiObject::CGdiObject() : m_hObject(NULL) {}
 
@@ -31,7 +30,7 @@ CGdiObject *PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return GdiFromHandl
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
   if (hObject == NULL || m_hObject != NULL) return FALSE;
-  if (!PermanentGdi().SetPermanent(hObject, this)) return FALSE;  // another wrapper owns it
+  if (!PermanentGdi().SetPermanent(hObject, this)) return FALSE; // another wrapper owns it
   m_hObject = hObject;
   return TRUE;
 }
@@ -49,7 +48,6 @@ BOOL CGdiObject::DeleteObject() {
 }
 
 int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectA(m_hObject, nCount, lpObject); }
-
 
 CPen::CPen() {}
 CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }

@@ -11,7 +11,7 @@ std::vector<std::function<void()>> &TempDeleters() {
   return deleters;
 }
 int g_nTempMapLock = 0;
-}  // namespace
+} // namespace
 
 void TempMapRegistry::Add(std::function<void()> fnDeleteTemps) { TempDeleters().push_back(std::move(fnDeleteTemps)); }
 
@@ -37,8 +37,7 @@ HandleMap<CMenu, HMENU> &MenuMap() {
   return map;
 }
 
-template <class T>
-HandleMap<T, HGDIOBJ> &GdiMap() {
+template <class T> HandleMap<T, HGDIOBJ> &GdiMap() {
   static HandleMap<T, HGDIOBJ> map([](T *p, HGDIOBJ h) { p->m_hObject = h; });
   return map;
 }
@@ -50,7 +49,7 @@ template HandleMap<CFont, HGDIOBJ> &GdiMap<CFont>();
 template HandleMap<CBitmap, HGDIOBJ> &GdiMap<CBitmap>();
 template HandleMap<CRgn, HGDIOBJ> &GdiMap<CRgn>();
 
-}  // namespace afx
+} // namespace afx
 
 void AFXAPI AfxLockTempMaps() { ++afx::g_nTempMapLock; }
 

@@ -19,8 +19,7 @@ public:
 };
 
 // T is the wrapper type; SetHandle/GetHandle name the field the handle lives in.
-template <class T, class H>
-class HandleMap {
+template <class T, class H> class HandleMap {
 public:
   using SetHandleFn = void (*)(T *, H);
 
@@ -98,9 +97,8 @@ private:
 HandleMap<CWnd, HWND> &WndMap();
 HandleMap<CDC, HDC> &DCMap();
 HandleMap<CMenu, HMENU> &MenuMap();
-template <class T>
-HandleMap<T, HGDIOBJ> &GdiMap();
+template <class T> HandleMap<T, HGDIOBJ> &GdiMap();
 
-}  // namespace afx
+} // namespace afx
 
 #endif

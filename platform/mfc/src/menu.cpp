@@ -25,7 +25,6 @@ HMENU CMenu::Detach() {
   return hMenu;
 }
 
-
 BOOL CMenu::DestroyMenu() {
   if (m_hMenu == NULL) return FALSE;
   return ::DestroyMenu(Detach());

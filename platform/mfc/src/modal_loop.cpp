@@ -9,7 +9,7 @@ namespace afx {
 BOOL PumpMessage() {
   MSG msg;
   if (!::GetMessageA(&msg, NULL, 0, 0)) {
-    ::PostQuitMessage((int)msg.wParam);  // left for the outer loop to see as well
+    ::PostQuitMessage((int)msg.wParam); // left for the outer loop to see as well
     return FALSE;
   }
   CWinThread *pThread = AfxGetThread();
@@ -29,7 +29,7 @@ void FreeTempsBetweenMessages() {
   AfxUnlockTempMaps(TRUE);
 }
 
-}  // namespace afx
+} // namespace afx
 
 BOOL CWnd::ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
 
@@ -37,7 +37,7 @@ void CWnd::EndModalLoop(int nResult) {
   m_nModalResult = nResult;
   if (m_nFlags & WF_CONTINUEMODAL) {
     m_nFlags &= ~WF_CONTINUEMODAL;
-    PostMessage(WM_NULL);  // wakes the loop if it is waiting
+    PostMessage(WM_NULL); // wakes the loop if it is waiting
   }
 }
 

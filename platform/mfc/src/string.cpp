@@ -6,7 +6,7 @@
 #include <string.h>
 
 namespace {
-char g_chNil = '\0';  // the buffer of every empty string that has not grown
+char g_chNil = '\0'; // the buffer of every empty string that has not grown
 }
 
 CString::CString() : m_pchData(&g_chNil), m_nDataLength(0), m_nAllocLength(0) {}
@@ -70,7 +70,7 @@ void CString::Reserve(int nLength) {
     return;
   }
   char *p = (char *)malloc((size_t)nLength + 1);
-  if (p == NULL) abort();  // out of memory: nothing sensible is left to do
+  if (p == NULL) abort(); // out of memory: nothing sensible is left to do
   memcpy(p, m_pchData, (size_t)m_nDataLength + 1);
   if (OnHeap()) free(m_pchData);
   m_pchData = p;
@@ -173,10 +173,7 @@ CString operator+(TCHAR ch, const CString &string) {
   return s;
 }
 
-TCHAR CString::GetAt(int nIndex) const {
-  return (nIndex >= 0 && nIndex < m_nDataLength) ? m_pchData[nIndex] : '\0';
-}
-
+TCHAR CString::GetAt(int nIndex) const { return (nIndex >= 0 && nIndex < m_nDataLength) ? m_pchData[nIndex] : '\0'; }
 
 int CString::Compare(LPCSTR lpsz) const { return strcmp(m_pchData, lpsz == NULL ? "" : lpsz); }
 
@@ -216,13 +213,9 @@ int CString::ReverseFind(TCHAR ch) const {
   return p == NULL ? -1 : (int)(p - m_pchData);
 }
 
-
-
-
-
 LPSTR CString::GetBuffer(int nMinBufLength) {
   if (nMinBufLength < m_nDataLength) nMinBufLength = m_nDataLength;
-  if (nMinBufLength < 1) nMinBufLength = 1;  // always a buffer of our own to write into
+  if (nMinBufLength < 1) nMinBufLength = 1; // always a buffer of our own to write into
   Reserve(nMinBufLength);
   return m_pchData;
 }
@@ -234,7 +227,6 @@ void CString::ReleaseBuffer(int nNewLength) {
   m_pchData[nNewLength] = '\0';
   m_nDataLength = nNewLength;
 }
-
 
 BOOL operator==(const CString &s1, const CString &s2) { return s1.Compare(s2) == 0; }
 BOOL operator==(const CString &s1, LPCSTR s2) { return s1.Compare(s2) == 0; }

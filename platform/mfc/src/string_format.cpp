@@ -17,7 +17,7 @@ void CString::FormatV(LPCSTR lpszFormat, va_list argList) {
   int nLength = vsnprintf(szShort, sizeof(szShort), lpszFormat, args);
   va_end(args);
   if (nLength <= 0) {
-    Empty();  // nothing, or a conversion the run-time refused
+    Empty(); // nothing, or a conversion the run-time refused
     return;
   }
   CString result;

@@ -16,4 +16,4 @@ void RegisterCommonControls() {
   bDone = true;
 }
 
-}  // namespace afx
+} // namespace afx

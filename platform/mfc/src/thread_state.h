@@ -7,10 +7,10 @@
 namespace afx {
 
 struct ThreadState {
-  MSG m_lastSentMsg = {};        // the message being handled, for CWnd::Default
-  CWnd *m_pWndInit = NULL;       // the object waiting for the window being created for it
-  HINSTANCE m_hResource = NULL;  // the resource module, once set
-  CWinApp *m_pApp = NULL;        // the application object
+  MSG m_lastSentMsg = {};       // the message being handled, for CWnd::Default
+  CWnd *m_pWndInit = NULL;      // the object waiting for the window being created for it
+  HINSTANCE m_hResource = NULL; // the resource module, once set
+  CWinApp *m_pApp = NULL;       // the application object
 };
 
 ThreadState &GetThreadState();
@@ -26,6 +26,6 @@ void FreeTempsBetweenMessages();
 // is built, as a dialog template or a control's Create may ask for them.
 void RegisterCommonControls();
 
-}  // namespace afx
+} // namespace afx
 
 #endif

@@ -12,7 +12,7 @@ CPaintDC::CPaintDC(CWnd *pWnd) : m_hWnd(pWnd == NULL ? NULL : pWnd->m_hWnd) {
 
 CPaintDC::~CPaintDC() {
   ::EndPaint(m_hWnd, &m_ps);
-  Detach();  // EndPaint released it
+  Detach(); // EndPaint released it
 }
 
 CClientDC::CClientDC(CWnd *pWnd) : m_hWnd(pWnd == NULL ? NULL : pWnd->m_hWnd) { Attach(::GetDC(m_hWnd)); }

@@ -12,18 +12,16 @@ CWnd::~CWnd() {
   if (m_hWnd != NULL && afx::WndMap().LookupPermanent(m_hWnd) == this) DestroyWindow();
   if (m_hWnd != NULL) Detach();
   CWinApp *pApp = AfxGetApp();
-  if (pApp != NULL && pApp->m_pMainWnd == this) pApp->m_pMainWnd = NULL;  // never left dangling
+  if (pApp != NULL && pApp->m_pMainWnd == this) pApp->m_pMainWnd = NULL; // never left dangling
 }
 
 CWnd *PASCAL CWnd::FromHandle(HWND hWnd) { return afx::WndMap().FromHandle(hWnd); }
 
-CWnd *PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
-  return hWnd == NULL ? NULL : afx::WndMap().LookupPermanent(hWnd);
-}
+CWnd *PASCAL CWnd::FromHandlePermanent(HWND hWnd) { return hWnd == NULL ? NULL : afx::WndMap().LookupPermanent(hWnd); }
 
 BOOL CWnd::Attach(HWND hWndNew) {
   if (hWndNew == NULL || m_hWnd != NULL || !::IsWindow(hWndNew)) return FALSE;
-  if (afx::WndMap().LookupPermanent(hWndNew) != NULL) return FALSE;  // another object has it
+  if (afx::WndMap().LookupPermanent(hWndNew) != NULL) return FALSE; // another object has it
   afx::WndMap().SetPermanent(hWndNew, this);
   m_hWnd = hWndNew;
   return TRUE;
@@ -46,7 +44,7 @@ BOOL HookWindow(CWnd *pWnd, HWND hWnd) {
   }
   return TRUE;
 }
-}  // namespace afx
+} // namespace afx
 
 // PreSubclassWindow runs once the object holds the handle and before any message reaches the
 // object's map; the previous procedure is kept for Default.
@@ -63,7 +61,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   m_pfnSuper = pfnOld;
   return TRUE;
 }
-
 
 HWND CWnd::UnsubclassWindow() {
   if (m_hWnd == NULL) return NULL;

@@ -60,7 +60,7 @@ LRESULT CWnd::Default() {
 namespace {
 // Mouse coordinates are signed 16-bit halves.
 CPoint PointFromLParam(LPARAM lParam) { return CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)); }
-}  // namespace
+} // namespace
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
   LRESULT lResult = 0;
@@ -85,68 +85,53 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *pResult
 
   AFX_PMSG pfn = pEntry->pfn;
   switch (pEntry->nSig) {
-    case AfxSig_vv:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(void)>(pfn))();
-      break;
-    case AfxSig_vwii:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, int, int)>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
-      break;
-    case AfxSig_bD:
-      lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(CDC *)>(pfn))(CDC::FromHandle((HDC)wParam));
-      break;
-    case AfxSig_vwp:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, CPoint)>(pfn))((UINT)wParam, PointFromLParam(lParam));
-      break;
-    case AfxSig_vwww:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, UINT, UINT)>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
-      break;
-    case AfxSig_bwsp:
-      lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(
-          LOWORD(wParam), (short)HIWORD(wParam), PointFromLParam(lParam));
-      break;
-    case AfxSig_bWww:
-      lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(CWnd *, UINT, UINT)>(pfn))(
-          CWnd::FromHandle((HWND)wParam), (UINT)(int)(short)LOWORD(lParam), HIWORD(lParam));
-      break;
-    case AfxSig_vW:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(CWnd *)>(pfn))(CWnd::FromHandle((HWND)wParam));
-      break;
-    case AfxSig_vW2:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(CWnd *)>(pfn))(CWnd::FromHandle((HWND)lParam));
-      break;
-    case AfxSig_wp:
-      // Hit-test codes below zero (HTTRANSPARENT, HTERROR) keep their sign in the result.
-      lResult = (LRESULT)(int)(this->*AfxPmsgToHandler<UINT (CWnd::*)(CPoint)>(pfn))(PointFromLParam(lParam));
-      break;
-    case AfxSig_vwl:
-      (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, LPARAM)>(pfn))((UINT)wParam, lParam);
-      break;
-    case AfxSig_hv:
-      lResult = (LRESULT)(this->*AfxPmsgToHandler<HCURSOR (CWnd::*)(void)>(pfn))();
-      break;
-    case AfxSig_vwwW:
-      // The sender is passed as the scroll bar the signature names; for a trackbar that is the
-      // trackbar's own object, meant for comparing and passing on.
-      (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, UINT, CScrollBar *)>(pfn))(
-          LOWORD(wParam), HIWORD(wParam), reinterpret_cast<CScrollBar *>(CWnd::FromHandle((HWND)lParam)));
-      break;
-    case AfxSig_is:
-      lResult = (this->*AfxPmsgToHandler<int (CWnd::*)(LPCREATESTRUCT)>(pfn))((LPCREATESTRUCT)lParam);
-      break;
-    case AfxSig_hDw: {
-      // Reflected colour query: a NULL brush leaves it to the parent.
-      const AFX_CTLCOLOR *pCtl = (const AFX_CTLCOLOR *)lParam;
-      HBRUSH hBrush =
-          (this->*AfxPmsgToHandler<HBRUSH (CWnd::*)(CDC *, UINT)>(pfn))(CDC::FromHandle(pCtl->hDC), pCtl->nCtlType);
-      if (hBrush == NULL) return FALSE;
-      lResult = (LRESULT)hBrush;
-      break;
-    }
-    case AfxSig_lwl:
-      lResult = (this->*AfxPmsgToHandler<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
-      break;
-    default:
-      return FALSE;
+  case AfxSig_vv: (this->*AfxPmsgToHandler<void (CWnd::*)(void)>(pfn))(); break;
+  case AfxSig_vwii:
+    (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, int, int)>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
+    break;
+  case AfxSig_bD: lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(CDC *)>(pfn))(CDC::FromHandle((HDC)wParam)); break;
+  case AfxSig_vwp:
+    (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, CPoint)>(pfn))((UINT)wParam, PointFromLParam(lParam));
+    break;
+  case AfxSig_vwww:
+    (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, UINT, UINT)>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
+    break;
+  case AfxSig_bwsp:
+    lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(LOWORD(wParam), (short)HIWORD(wParam),
+                                                                                  PointFromLParam(lParam));
+    break;
+  case AfxSig_bWww:
+    lResult = (this->*AfxPmsgToHandler<BOOL (CWnd::*)(CWnd *, UINT, UINT)>(pfn))(
+        CWnd::FromHandle((HWND)wParam), (UINT)(int)(short)LOWORD(lParam), HIWORD(lParam));
+    break;
+  case AfxSig_vW: (this->*AfxPmsgToHandler<void (CWnd::*)(CWnd *)>(pfn))(CWnd::FromHandle((HWND)wParam)); break;
+  case AfxSig_vW2: (this->*AfxPmsgToHandler<void (CWnd::*)(CWnd *)>(pfn))(CWnd::FromHandle((HWND)lParam)); break;
+  case AfxSig_wp:
+    // Hit-test codes below zero (HTTRANSPARENT, HTERROR) keep their sign in the result.
+    lResult = (LRESULT)(int)(this->*AfxPmsgToHandler<UINT (CWnd::*)(CPoint)>(pfn))(PointFromLParam(lParam));
+    break;
+  case AfxSig_vwl: (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, LPARAM)>(pfn))((UINT)wParam, lParam); break;
+  case AfxSig_hv: lResult = (LRESULT)(this->*AfxPmsgToHandler<HCURSOR (CWnd::*)(void)>(pfn))(); break;
+  case AfxSig_vwwW:
+    // The sender is passed as the scroll bar the signature names; for a trackbar that is the
+    // trackbar's own object, meant for comparing and passing on.
+    (this->*AfxPmsgToHandler<void (CWnd::*)(UINT, UINT, CScrollBar *)>(pfn))(
+        LOWORD(wParam), HIWORD(wParam), reinterpret_cast<CScrollBar *>(CWnd::FromHandle((HWND)lParam)));
+    break;
+  case AfxSig_is:
+    lResult = (this->*AfxPmsgToHandler<int (CWnd::*)(LPCREATESTRUCT)>(pfn))((LPCREATESTRUCT)lParam);
+    break;
+  case AfxSig_hDw: {
+    // Reflected colour query: a NULL brush leaves it to the parent.
+    const AFX_CTLCOLOR *pCtl = (const AFX_CTLCOLOR *)lParam;
+    HBRUSH hBrush =
+        (this->*AfxPmsgToHandler<HBRUSH (CWnd::*)(CDC *, UINT)>(pfn))(CDC::FromHandle(pCtl->hDC), pCtl->nCtlType);
+    if (hBrush == NULL) return FALSE;
+    lResult = (LRESULT)hBrush;
+    break;
+  }
+  case AfxSig_lwl: lResult = (this->*AfxPmsgToHandler<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam); break;
+  default: return FALSE;
   }
   if (pResult != NULL) *pResult = lResult;
   return TRUE;
@@ -178,8 +163,6 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   }
   return FALSE;
 }
-
-
 
 BOOL CWnd::PreTranslateMessage(MSG *pMsg) { return FALSE; }
 

@@ -85,13 +85,13 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX *picce);
 #define TTDT_AUTOPOP 2
 #define TTDT_INITIAL 3
 
-#define TTM_ACTIVATE 0x0401        /* wParam: TRUE to activate */
-#define TTM_SETDELAYTIME 0x0403    /* wParam: TTDT_*, lParam: milliseconds in the low word */
-#define TTM_ADDTOOLA 0x0404        /* lParam: TTTOOLINFOA* */
-#define TTM_DELTOOLA 0x0405        /* lParam: TTTOOLINFOA* (hwnd, uId) */
-#define TTM_NEWTOOLRECTA 0x0406    /* lParam: TTTOOLINFOA* (hwnd, uId, rect) */
-#define TTM_RELAYEVENT 0x0407      /* lParam: MSG* */
-#define TTM_UPDATETIPTEXTA 0x040C  /* lParam: TTTOOLINFOA* (hwnd, uId, lpszText) */
+#define TTM_ACTIVATE 0x0401       /* wParam: TRUE to activate */
+#define TTM_SETDELAYTIME 0x0403   /* wParam: TTDT_*, lParam: milliseconds in the low word */
+#define TTM_ADDTOOLA 0x0404       /* lParam: TTTOOLINFOA* */
+#define TTM_DELTOOLA 0x0405       /* lParam: TTTOOLINFOA* (hwnd, uId) */
+#define TTM_NEWTOOLRECTA 0x0406   /* lParam: TTTOOLINFOA* (hwnd, uId, rect) */
+#define TTM_RELAYEVENT 0x0407     /* lParam: MSG* */
+#define TTM_UPDATETIPTEXTA 0x040C /* lParam: TTTOOLINFOA* (hwnd, uId, lpszText) */
 #define TTM_GETTOOLCOUNT 0x040D
 #define TTM_POP 0x041C
 #define TTM_ADDTOOL TTM_ADDTOOLA

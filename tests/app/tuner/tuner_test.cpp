@@ -18,8 +18,8 @@ public:
 	{
 		::InitCommonControls();
 		parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, NULL, NULL, NULL, NULL);
-		HWND h = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, parent,
-			(HMENU)1001, NULL, NULL);
+		HWND h = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, parent, (HMENU)1001,
+		                           NULL, NULL);
 		tuner.SubclassWindow(h);
 		tuner.SetRange(875, 1080, FALSE);
 	}
@@ -49,10 +49,9 @@ TEST(TunerCtrl, LabelsByPosition)
 		const char* label;
 	};
 	const Case kCases[] = {
-		{875, "87.5MHz"}, {926, "92.6MHz"}, {927, "SWR3"}, {928, "92.8MHz"}, {931, "Easy, Varlo!"},
-		{948, "Spice Radio"}, {953, "Radio Gaga"}, {1002, "Classic 1"}, {1003, "100.3MHz"},
-		{1004, "SWR3"}, {1020, "Spice Radio"}, {1047, "Radio ISS"}, {1064, "Radio ISS"},
-		{1065, "106.5MHz"}, {1080, "108.0MHz"},
+		{875, "87.5MHz"},      {926, "92.6MHz"},    {927, "SWR3"},       {928, "92.8MHz"},   {931, "Easy, Varlo!"},
+		{948, "Spice Radio"},  {953, "Radio Gaga"}, {1002, "Classic 1"}, {1003, "100.3MHz"}, {1004, "SWR3"},
+		{1020, "Spice Radio"}, {1047, "Radio ISS"}, {1064, "Radio ISS"}, {1065, "106.5MHz"}, {1080, "108.0MHz"},
 	};
 	Tuner t;
 	for (const Case& c : kCases)
@@ -105,9 +104,9 @@ TEST(TunerCtrl, PaintingShowsTheTunersLabel)
 	::InitCommonControls();
 	HWND hParent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 240, 120, NULL, NULL, NULL, NULL);
 	HWND hTuner = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, hParent,
-		(HMENU)1001, NULL, NULL);
+	                                (HMENU)1001, NULL, NULL);
 	HWND hPlain = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 120, 10, 100, 100, hParent,
-		(HMENU)1002, NULL, NULL);
+	                                (HMENU)1002, NULL, NULL);
 	{
 		CTunerCtrl tuner;
 		CKolvaneCtrl plain;

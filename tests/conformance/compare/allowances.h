@@ -26,7 +26,6 @@ struct Allowance {
 };
 
 // Reads the file; on a malformed entry returns false with "FILE:LINE: what" in `error`.
-bool ParseAllowances(const std::string &text, const std::string &path, std::vector<Allowance> &out,
-                     std::string &error);
+bool ParseAllowances(const std::string &text, const std::string &path, std::vector<Allowance> &out, std::string &error);
 
 } // namespace conformance

@@ -149,8 +149,7 @@ int CheckMode(const std::string &records, const std::string &allowancesPath, con
   }
   const std::string expected = MakeTable(allowances);
   if (table != expected) {
-    std::cout << pagePath << ": the table of differences does not match " << allowancesPath
-              << "; it should read:\n\n"
+    std::cout << pagePath << ": the table of differences does not match " << allowancesPath << "; it should read:\n\n"
               << expected;
     status = 1;
   }

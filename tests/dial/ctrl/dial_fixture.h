@@ -18,11 +18,11 @@
 #include "KolvaneCtrl.h"
 
 // Opens the protected state of a dial for inspection, without changing any behaviour.
-template <class Base>
-class Probe : public Base
+template <class Base> class Probe : public Base
 {
 public:
 	using Base::m_bTracking;
+	using Base::m_crLabel;
 	using Base::m_fontLabel;
 	using Base::m_hFaceBrush;
 	using Base::m_hThumbBrush;
@@ -30,7 +30,6 @@ public:
 	using Base::m_nRadius;
 	using Base::m_ptCenter;
 	using Base::m_ptThumb;
-	using Base::m_crLabel;
 };
 
 struct Scroll
@@ -56,8 +55,8 @@ using Events = std::vector<std::string>;
 
 inline std::string ScrollCodeName(UINT code)
 {
-	static const char* const kNames[] = {"LINEUP", "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
-		"THUMBTRACK", "TOP", "BOTTOM", "ENDTRACK"};
+	static const char* const kNames[] = {"LINEUP",     "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
+	                                     "THUMBTRACK", "TOP",      "BOTTOM", "ENDTRACK"};
 	return code < sizeof kNames / sizeof kNames[0] ? kNames[code] : "code " + std::to_string(code);
 }
 
@@ -65,19 +64,32 @@ inline std::string WatchedMessageName(UINT msg)
 {
 	switch (msg)
 	{
-	case WM_PAINT: return "WM_PAINT";
-	case WM_ERASEBKGND: return "WM_ERASEBKGND";
-	case WM_KEYDOWN: return "WM_KEYDOWN";
-	case WM_KEYUP: return "WM_KEYUP";
-	case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
-	case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
-	case WM_LBUTTONUP: return "WM_LBUTTONUP";
-	case WM_MOUSEWHEEL: return "WM_MOUSEWHEEL";
-	case WM_HSCROLL: return "WM_HSCROLL";
-	case WM_VSCROLL: return "WM_VSCROLL";
-	case WM_NOTIFY: return "WM_NOTIFY";
-	case WM_COMMAND: return "WM_COMMAND";
-	default: return "";
+	case WM_PAINT:
+		return "WM_PAINT";
+	case WM_ERASEBKGND:
+		return "WM_ERASEBKGND";
+	case WM_KEYDOWN:
+		return "WM_KEYDOWN";
+	case WM_KEYUP:
+		return "WM_KEYUP";
+	case WM_MOUSEMOVE:
+		return "WM_MOUSEMOVE";
+	case WM_LBUTTONDOWN:
+		return "WM_LBUTTONDOWN";
+	case WM_LBUTTONUP:
+		return "WM_LBUTTONUP";
+	case WM_MOUSEWHEEL:
+		return "WM_MOUSEWHEEL";
+	case WM_HSCROLL:
+		return "WM_HSCROLL";
+	case WM_VSCROLL:
+		return "WM_VSCROLL";
+	case WM_NOTIFY:
+		return "WM_NOTIFY";
+	case WM_COMMAND:
+		return "WM_COMMAND";
+	default:
+		return "";
 	}
 }
 
@@ -122,10 +134,10 @@ public:
 			wc.lpszClassName = "DialTestParent";
 			registered = ::RegisterClassA(&wc) != 0;
 		}
-		parent = ::CreateWindowExA(0, "DialTestParent", "parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 300, 300,
-			NULL, NULL, NULL, NULL);
-		trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft,
-			kTop, cx, cy, parent, (HMENU)1002, NULL, NULL);
+		parent = ::CreateWindowExA(0, "DialTestParent", "parent", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 300,
+		                           300, NULL, NULL, NULL, NULL);
+		trackbar = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kLeft, kTop, cx, cy,
+		                             parent, (HMENU)1002, NULL, NULL);
 		Windows()[parent] = this;
 		Windows()[trackbar] = this;
 	}
@@ -159,8 +171,7 @@ public:
 	}
 
 	// Tells what happened while `act` ran, such as a call that takes the capture away.
-	template <class F>
-	Events During(F act)
+	template <class F> Events During(F act)
 	{
 		TakePosted(); // what was queued before is not this call's doing
 		m_events.clear();
@@ -213,10 +224,7 @@ public:
 		::SendMessageA(trackbar, TBM_SETRANGEMAX, TRUE, max);
 	}
 
-	void PaintNow()
-	{
-		::RedrawWindow(trackbar, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-	}
+	void PaintNow() { ::RedrawWindow(trackbar, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
 
 	HWND parent = NULL;
 	HWND trackbar = NULL;
@@ -305,8 +313,7 @@ private:
 // A dial of class T attached to a fresh trackbar, with both watches in place. The window goes
 // first, as a dialog's window goes before its member controls, so the dial is destroyed without
 // a window.
-template <class T = Probe<CKolvaneCtrl>>
-struct AttachedDial
+template <class T = Probe<CKolvaneCtrl>> struct AttachedDial
 {
 	explicit AttachedDial(int cx = 100, int cy = 100) : w(cx, cy)
 	{

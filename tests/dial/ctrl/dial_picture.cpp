@@ -14,10 +14,10 @@
 namespace {
 
 // The entries a dial paints with (the label colour and both brushes are read when it is made).
-const int kEntries[] = {COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT,
-	COLOR_WINDOWTEXT};
-const COLORREF kClassic[] = {RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 255, 255), RGB(0, 0, 0),
-	RGB(223, 223, 223), RGB(0, 0, 0)};
+const int kEntries[] = {COLOR_BTNFACE,    COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT,
+                        COLOR_3DDKSHADOW, COLOR_3DLIGHT,   COLOR_WINDOWTEXT};
+const COLORREF kClassic[] = {RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 255, 255),
+                             RGB(0, 0, 0),       RGB(223, 223, 223), RGB(0, 0, 0)};
 const int kCount = sizeof kEntries / sizeof kEntries[0];
 
 unsigned long Crc32(const unsigned char* p, size_t n, unsigned long crc = 0)
@@ -239,7 +239,7 @@ bool ReadPng(const std::string& path, Picture& picture, std::string& error)
 		return ::testing::AssertionFailure() << error;
 	if (golden.width != shot.width || golden.height != shot.height)
 		return ::testing::AssertionFailure() << name << ": the shot is " << shot.width << " x " << shot.height
-											 << ", the golden picture " << golden.width << " x " << golden.height;
+		                                     << ", the golden picture " << golden.width << " x " << golden.height;
 
 	Picture diff = golden;
 	int bad = 0;
@@ -258,9 +258,9 @@ bool ReadPng(const std::string& path, Picture& picture, std::string& error)
 		return ::testing::AssertionSuccess();
 	WritePng(std::string(name) + ".actual.png", shot);
 	WritePng(std::string(name) + ".diff.png", diff);
-	return ::testing::AssertionFailure() << name << ": " << bad << " pixels differ (COLORREF shown for golden):"
-										 << first.str() << " see " << name << ".actual.png and " << name
-										 << ".diff.png";
+	return ::testing::AssertionFailure() << name << ": " << bad
+	                                     << " pixels differ (COLORREF shown for golden):" << first.str() << " see "
+	                                     << name << ".actual.png and " << name << ".diff.png";
 }
 
 ClassicColours::ClassicColours()

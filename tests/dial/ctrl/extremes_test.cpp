@@ -36,8 +36,15 @@ TEST(KolvaneCtrlExtremes, TrackRadiusOfAnyThumbRadius)
 		int thumb, radius;
 	};
 	const Case kCases[] = {
-		{7, 42}, {0, 49}, {-8, 57}, {49, 0}, {60, -11},
-		{INT_MAX, 50 - INT_MAX - 1}, {INT_MIN + 51, INT_MAX - 1}, {INT_MIN + 50, INT_MAX}, {INT_MIN + 49, INT_MAX},
+		{7, 42},
+		{0, 49},
+		{-8, 57},
+		{49, 0},
+		{60, -11},
+		{INT_MAX, 50 - INT_MAX - 1},
+		{INT_MIN + 51, INT_MAX - 1},
+		{INT_MIN + 50, INT_MAX},
+		{INT_MIN + 49, INT_MAX},
 		{INT_MIN, INT_MAX},
 	};
 	AttachedDial<> a;
@@ -57,7 +64,8 @@ TEST(KolvaneCtrlExtremes, LabelHeightOfAnyInt)
 		int height;
 		LONG lfHeight;
 	};
-	const Case kCases[] = {{14, -14}, {-14, 14}, {0, 0}, {INT_MAX, -INT_MAX}, {INT_MIN + 1, INT_MAX}, {INT_MIN, INT_MAX}};
+	const Case kCases[] = {{14, -14},         {-14, 14}, {0, 0}, {INT_MAX, -INT_MAX}, {INT_MIN + 1, INT_MAX},
+	                       {INT_MIN, INT_MAX}};
 	Dial dial;
 	for (const Case& c : kCases)
 	{

@@ -141,20 +141,13 @@ TEST(KolvaneCtrlMapping, ThumbCentreAsPainted)
 		POINT thumb;
 	};
 	const Case kCases[] = {
-		{0, 359, 0, false, false, 45, {78, 21}},
-		{0, 359, 0, false, false, 359, {49, 9}},
-		{0, 359, 0, false, true, 90, {85, 50}},
-		{0, 359, 0, true, false, 0, {49, 9}},
-		{0, 359, 0, true, false, 90, {9, 50}},
-		{-179, 180, 90, true, false, -179, {9, 50}},
-		{-179, 180, 90, true, false, 0, {90, 50}},
-		{-179, 180, 90, true, false, 42, {80, 23}},
-		{-179, 180, 450, true, false, 42, {80, 23}},
-		{-179, 180, -270, true, false, 42, {80, 23}},
-		{-179, 180, 90, true, false, 180, {9, 49}},
-		{-179, 180, -90, false, false, -100, {42, 9}}, // a = 349
-		{875, 1080, 180, false, true, 875, {50, 85}},
-		{875, 1080, 180, false, true, 948, {22, 28}},
+		{0, 359, 0, false, false, 45, {78, 21}},       {0, 359, 0, false, false, 359, {49, 9}},
+		{0, 359, 0, false, true, 90, {85, 50}},        {0, 359, 0, true, false, 0, {49, 9}},
+		{0, 359, 0, true, false, 90, {9, 50}},         {-179, 180, 90, true, false, -179, {9, 50}},
+		{-179, 180, 90, true, false, 0, {90, 50}},     {-179, 180, 90, true, false, 42, {80, 23}},
+		{-179, 180, 450, true, false, 42, {80, 23}},   {-179, 180, -270, true, false, 42, {80, 23}},
+		{-179, 180, 90, true, false, 180, {9, 49}},    {-179, 180, -90, false, false, -100, {42, 9}}, // a = 349
+		{875, 1080, 180, false, true, 875, {50, 85}},  {875, 1080, 180, false, true, 948, {22, 28}},
 		{875, 1080, 180, false, true, 1080, {51, 84}}, // a = 178
 		{0, 359, -450, true, true, 200, {17, 61}},     // a = 360 - 110
 		{7, 7, 33, false, false, 7, {72, 15}},         // a single position sits at Z
@@ -165,7 +158,7 @@ TEST(KolvaneCtrlMapping, ThumbCentreAsPainted)
 	for (const Case& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << (c.reversed ? " reversed" : "")
-										<< (c.rotary ? " rotary" : "") << " pos " << c.pos);
+		                                << (c.rotary ? " rotary" : "") << " pos " << c.pos);
 		a.w.SetRange(c.min, c.max);
 		a.dial.SetZeroAngle(c.zero);
 		a.dial.SetReversed(c.reversed);
@@ -214,7 +207,7 @@ TEST(KolvaneCtrlMapping, PointToPositionAtTheControl)
 	for (const Case& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << (c.reversed ? " reversed" : "")
-										<< " at " << c.pt.x << "," << c.pt.y);
+		                                << " at " << c.pt.x << "," << c.pt.y);
 		a.w.SetRange(c.min, c.max);
 		a.dial.SetZeroAngle(c.zero);
 		a.dial.SetReversed(c.reversed);

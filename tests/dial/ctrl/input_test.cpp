@@ -8,8 +8,14 @@ namespace {
 
 using Scrolls = std::vector<Scroll>;
 
-LRESULT Press(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y)); }
-LRESULT Release(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar, WM_LBUTTONUP, 0, ClientPoint(x, y)); }
+LRESULT Press(DialWindow& w, int x, int y)
+{
+	return ::SendMessageA(w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y));
+}
+LRESULT Release(DialWindow& w, int x, int y)
+{
+	return ::SendMessageA(w.trackbar, WM_LBUTTONUP, 0, ClientPoint(x, y));
+}
 
 // What the dial did and what it passed on to the trackbar, without the notices that the trackbar's
 // own handling of a press or of the wheel sent on the way: where a press falls on the trackbar's
@@ -18,15 +24,31 @@ LRESULT Release(DialWindow& w, int x, int y) { return ::SendMessageA(w.trackbar,
 Events Own(const Events& e)
 {
 	Events out;
-	std::copy_if(e.begin(), e.end(), std::back_inserter(out), [](const std::string& s) { return s.rfind("sent ", 0) != 0; });
+	std::copy_if(e.begin(), e.end(), std::back_inserter(out),
+	             [](const std::string& s) { return s.rfind("sent ", 0) != 0; });
 	return out;
 }
 
-Events PressAt(DialWindow& w, int x, int y) { return w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y)); }
-Events DragTo(DialWindow& w, int x, int y) { return w.Send(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y)); }
-Events ReleaseAt(DialWindow& w, int x, int y) { return w.Send(WM_LBUTTONUP, 0, ClientPoint(x, y)); }
-Events KeyDown(DialWindow& w, UINT vk) { return w.Send(WM_KEYDOWN, vk, 1); }
-Events KeyUp(DialWindow& w, UINT vk) { return w.Send(WM_KEYUP, vk, 0xC0000001); }
+Events PressAt(DialWindow& w, int x, int y)
+{
+	return w.Send(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y));
+}
+Events DragTo(DialWindow& w, int x, int y)
+{
+	return w.Send(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(x, y));
+}
+Events ReleaseAt(DialWindow& w, int x, int y)
+{
+	return w.Send(WM_LBUTTONUP, 0, ClientPoint(x, y));
+}
+Events KeyDown(DialWindow& w, UINT vk)
+{
+	return w.Send(WM_KEYDOWN, vk, 1);
+}
+Events KeyUp(DialWindow& w, UINT vk)
+{
+	return w.Send(WM_KEYUP, vk, 0xC0000001);
+}
 
 // On a 100 x 100 dial, range 0..359, Z 0: (91, 50) is 90, (50, 91) is 180, (9, 50) is 270. Each
 // change is set, posted and painted before the handler returns, in that order. Releasing the
@@ -41,7 +63,7 @@ TEST(KolvaneCtrlDrag, EachChangeIsSetPostedAndPaintedAtOnce)
 	EXPECT_EQ(DragTo(w, 50, 91), (Events{"set 180", "posted THUMBTRACK 180", "paint"}));
 	EXPECT_EQ(DragTo(w, 50, 95), Events{}); // the same direction: nothing at all
 	EXPECT_EQ(ReleaseAt(w, 9, 50),
-		(Events{"sent ENDTRACK 0", "set 270", "posted THUMBTRACK 270", "posted THUMBPOSITION 270", "paint"}));
+	          (Events{"sent ENDTRACK 0", "set 270", "posted THUMBTRACK 270", "posted THUMBPOSITION 270", "paint"}));
 	EXPECT_EQ(::GetCapture(), (HWND)NULL);
 	EXPECT_EQ(w.Pos(), 270);
 }
@@ -104,7 +126,7 @@ TEST(KolvaneCtrlDrag, LosingTheCaptureEndsTheDrag)
 	Press(w, 91, 50);
 	w.Drain();
 	EXPECT_EQ(w.During([&] { ::SetCapture(w.parent); }),
-		(Events{"posted THUMBPOSITION 90", "paint", "sent ENDTRACK 0"}));
+	          (Events{"posted THUMBPOSITION 90", "paint", "sent ENDTRACK 0"}));
 	EXPECT_FALSE(a.dial.m_bTracking);
 	EXPECT_EQ(DragTo(w, 50, 91), Events{"trackbar WM_MOUSEMOVE"}); // the trackbar's, as without a drag
 	EXPECT_EQ(w.Pos(), 90);
@@ -123,8 +145,8 @@ TEST(KolvaneCtrlDrag, ADragCutShortByTheWindowsEndIsOverInTheNextWindow)
 	ASSERT_TRUE(a.dial.m_bTracking);
 	::DestroyWindow(w.trackbar);
 	w.Drain();
-	HWND next = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, DialWindow::kLeft,
-		DialWindow::kTop, 100, 100, w.parent, (HMENU)1002, NULL, NULL);
+	HWND next = ::CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, DialWindow::kLeft, DialWindow::kTop,
+	                              100, 100, w.parent, (HMENU)1002, NULL, NULL);
 	ASSERT_TRUE(a.dial.SubclassWindow(next));
 	EXPECT_FALSE(a.dial.m_bTracking);
 	::SendMessageA(next, WM_MOUSEMOVE, 0, ClientPoint(50, 91));
@@ -146,7 +168,7 @@ TEST(KolvaneCtrlGrab, OnlyAPressWithinTheThumbRadiusGrabs)
 	};
 	const Case kCases[] = {
 		{false, {91, 50}, {}},
-		{false, {55, 14}, {}}, // 5² + 5² = 50 > 7²
+		{false, {55, 14}, {}},                                       // 5² + 5² = 50 > 7²
 		{false, {57, 9}, {"set 9", "posted THUMBTRACK 9", "paint"}}, // (57, 9) lies in the direction of 9
 		{false, {50, 2}, {"paint"}},
 		{true, {55, 20}, {}},
@@ -303,12 +325,12 @@ TEST(KolvaneCtrlWheel, OverTheDialsRectangleTheTrackbarTurnsItOutsideItIsSwallow
 		int x, y; // screen
 		bool turns;
 	} kCases[] = {
-		{5, 15, false},   // (-5, -5): outside
+		{5, 15, false},    // (-5, -5): outside
 		{250, 250, false}, // (240, 230): outside
-		{90, 100, true},  // (80, 80): inside the circle
-		{13, 23, true},   // (3, 3): the corner, outside the circle
-		{109, 119, true}, // (99, 99): the last pixel of the rectangle
-		{110, 60, false}, // (100, 40): just right of it
+		{90, 100, true},   // (80, 80): inside the circle
+		{13, 23, true},    // (3, 3): the corner, outside the circle
+		{109, 119, true},  // (99, 99): the last pixel of the rectangle
+		{110, 60, false},  // (100, 40): just right of it
 	};
 	for (const auto& c : kCases)
 	{

@@ -67,23 +67,28 @@ struct GoldenCase
 TEST_F(KolvaneCtrlPaint, LooksMatchTheirPictures)
 {
 	const GoldenCase kCases[] = {
-		{"ring-focused", [](AttachedDial<>& a) {
+		{"ring-focused",
+	     [](AttachedDial<>& a) {
 			 Arrange(a, -179, 180, 90, true, false, 42);
 			 ::SetFocus(a.w.trackbar);
 		 }},
-		{"ring-dragged", [](AttachedDial<>& a) {
+		{"ring-dragged",
+	     [](AttachedDial<>& a) {
 			 Arrange(a, -179, 180, 90, true, false, 42);
 			 ::SendMessageA(a.w.trackbar, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(91, 50));
 		 }},
-		{"rotary-focused", [](AttachedDial<>& a) {
+		{"rotary-focused",
+	     [](AttachedDial<>& a) {
 			 Arrange(a, 875, 1080, 180, false, true, 948);
 			 ::SetFocus(a.w.trackbar);
 		 }},
-		{"ring-disabled", [](AttachedDial<>& a) {
+		{"ring-disabled",
+	     [](AttachedDial<>& a) {
 			 Arrange(a, -179, 180, 90, true, false, 180);
 			 ::EnableWindow(a.w.trackbar, FALSE);
 		 }},
-		{"ring-large-thumb", [](AttachedDial<>& a) {
+		{"ring-large-thumb",
+	     [](AttachedDial<>& a) {
 			 Arrange(a, 0, 359, 0, false, false, 45);
 			 a.dial.SetThumbRadius(17);
 			 ::SetWindowPos(a.w.trackbar, NULL, 0, 0, 100, 101, SWP_NOMOVE | SWP_NOZORDER);
@@ -132,27 +137,20 @@ struct ThumbCase
 TEST_F(KolvaneCtrlPaint, ThumbSitsWhereItsPositionPutsIt)
 {
 	const ThumbCase kCases[] = {
-		{0, 359, 0, false, false, 0, {50, 9}},
-		{0, 359, 0, false, false, 45, {78, 21}},
-		{0, 359, 0, false, false, 180, {50, 91}},
-		{0, 359, 0, false, false, 270, {9, 50}},
-		{0, 359, 0, false, false, 359, {49, 9}},
-		{0, 359, 0, false, true, 90, {85, 50}},
-		{0, 359, 0, true, false, 0, {49, 9}},
-		{0, 359, 0, true, false, 90, {9, 50}},
-		{-179, 180, 90, true, false, -179, {9, 50}},
-		{-179, 180, 90, true, false, 0, {90, 50}},
-		{-179, 180, 90, true, false, 42, {80, 23}},
-		{-179, 180, 90, true, false, 180, {9, 49}},
-		{875, 1080, 180, false, true, 875, {50, 85}},
-		{875, 1080, 180, false, true, 948, {22, 28}},
+		{0, 359, 0, false, false, 0, {50, 9}},        {0, 359, 0, false, false, 45, {78, 21}},
+		{0, 359, 0, false, false, 180, {50, 91}},     {0, 359, 0, false, false, 270, {9, 50}},
+		{0, 359, 0, false, false, 359, {49, 9}},      {0, 359, 0, false, true, 90, {85, 50}},
+		{0, 359, 0, true, false, 0, {49, 9}},         {0, 359, 0, true, false, 90, {9, 50}},
+		{-179, 180, 90, true, false, -179, {9, 50}},  {-179, 180, 90, true, false, 0, {90, 50}},
+		{-179, 180, 90, true, false, 42, {80, 23}},   {-179, 180, 90, true, false, 180, {9, 49}},
+		{875, 1080, 180, false, true, 875, {50, 85}}, {875, 1080, 180, false, true, 948, {22, 28}},
 		{0, 359, 450, false, false, 0, {91, 50}}, // 450 is 90
 		{0, 359, -270, true, false, 0, {9, 50}},  // -270 is 90, mirrored
 	};
 	for (const ThumbCase& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " Z " << c.zero << (c.reversed ? " reversed" : "")
-										<< (c.rotary ? " rotary" : " ring") << " at " << c.pos);
+		                                << (c.rotary ? " rotary" : " ring") << " at " << c.pos);
 		AttachedDial<> a;
 		Arrange(a, c.min, c.max, c.zero, c.reversed, c.rotary, c.pos);
 		a.w.PaintNow();
@@ -173,13 +171,8 @@ TEST_F(KolvaneCtrlPaint, DrawnThumbRadiusFollowsTheLookAndTheThumbRadius)
 		POINT thumb; // at position 45, 41 px out (ring) or 42 - t px out (rotary)
 	};
 	const Case kCases[] = {
-		{false, 7, 7, {78, 21}},
-		{false, 12, 12, {78, 21}},
-		{false, 4, 4, {78, 21}},
-		{true, 7, 5, {74, 25}},
-		{true, 10, 8, {72, 27}},
-		{true, 6, 4, {75, 24}},
-		{true, 12, 9, {71, 28}},
+		{false, 7, 7, {78, 21}}, {false, 12, 12, {78, 21}}, {false, 4, 4, {78, 21}}, {true, 7, 5, {74, 25}},
+		{true, 10, 8, {72, 27}}, {true, 6, 4, {75, 24}},    {true, 12, 9, {71, 28}},
 	};
 	for (const Case& c : kCases)
 	{
@@ -234,7 +227,8 @@ TEST_F(KolvaneCtrlPaint, ThumbEdgeIsRaisedAtRestSunkenWhileDraggedAndInTheRotary
 // thumb radius 4 the one pixel at the centre.
 TEST_F(KolvaneCtrlPaint, FocusCueShowsWithTheFocusInTheRingLookOnly)
 {
-	const std::vector<std::pair<int, int>> kDots3 = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
+	const std::vector<std::pair<int, int>> kDots3 = {{3, 0}, {-3, 0}, {0, 3},  {0, -3},
+	                                                 {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
 	const std::vector<std::pair<int, int>> kGaps3 = {{3, 1}, {1, 3}, {-3, -1}, {1, 1}, {0, 0}};
 	struct Case
 	{
@@ -324,7 +318,8 @@ TEST_F(KolvaneCtrlPaint, LabelSitsAtItsCentredCornerAsThePlatformDrawsIt)
 		const char* text;
 		bool enabled;
 	};
-	const Case kCases[] = {{"42\xB0", true}, {"-179\xB0", false}, {"R&B", true}, {"R&B", false}, {"W", true}, {"Wi", true}};
+	const Case kCases[] = {{"42\xB0", true}, {"-179\xB0", false}, {"R&B", true},
+	                       {"R&B", false},   {"W", true},         {"Wi", true}};
 	for (const Case& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << c.text << (c.enabled ? "" : ", disabled"));
@@ -495,8 +490,8 @@ TEST(CircleRaster, CirclesSetTheirPixelsThroughTheDC)
 		BOOL dotted;
 		size_t shaded, plain;
 	};
-	const Case kCases[] = {{0, FALSE, 1, 1}, {1, FALSE, 4, 4}, {2, FALSE, 12, 12}, {3, FALSE, 16, 16},
-		{-2, FALSE, 4, 4}, {3, TRUE, 0, 8}, {4, TRUE, 0, 12}};
+	const Case kCases[] = {{0, FALSE, 1, 1},  {1, FALSE, 4, 4}, {2, FALSE, 12, 12}, {3, FALSE, 16, 16},
+	                       {-2, FALSE, 4, 4}, {3, TRUE, 0, 8},  {4, TRUE, 0, 12}};
 	for (const Case& c : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << "radius " << c.radius << " dotted " << c.dotted);
@@ -526,11 +521,13 @@ TEST(CircleRaster, ShadedCircleOnADCHasTheColoursOfItsDirections)
 	auto grey = [](int v) { return RGB(v, v, v); };
 	MemoryDC darkFirst;
 	DrawShadedCircle(&darkFirst.dc, MemoryDC::kC, MemoryDC::kC, 1, kBlack, kWhite);
-	EXPECT_EQ(darkFirst.Set(), (PixelMap{{{1, 0}, grey(217)}, {{0, 1}, grey(218)}, {{-1, 0}, grey(37)}, {{0, -1}, grey(37)}}));
+	EXPECT_EQ(darkFirst.Set(),
+	          (PixelMap{{{1, 0}, grey(217)}, {{0, 1}, grey(218)}, {{-1, 0}, grey(37)}, {{0, -1}, grey(37)}}));
 
 	MemoryDC lightFirst; // not white, which would vanish on the white background
 	DrawShadedCircle(&lightFirst.dc, MemoryDC::kC, MemoryDC::kC, 1, grey(250), kBlack);
-	EXPECT_EQ(lightFirst.Set(), (PixelMap{{{1, 0}, grey(36)}, {{0, 1}, grey(35)}, {{-1, 0}, grey(213)}, {{0, -1}, grey(213)}}));
+	EXPECT_EQ(lightFirst.Set(),
+	          (PixelMap{{{1, 0}, grey(36)}, {{0, 1}, grey(35)}, {{-1, 0}, grey(213)}, {{0, -1}, grey(213)}}));
 }
 
 } // namespace

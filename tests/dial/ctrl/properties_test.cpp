@@ -112,10 +112,10 @@ TEST(KolvaneCtrlProperties, EachFontSetterChangesOneFieldOnly)
 		{"italic", [](Dial& d) { d.SetLabelItalic(true); }, [](LOGFONT& lf) { lf.lfItalic = 1; }},
 		{"height", [](Dial& d) { d.SetLabelHeight(14); }, [](LOGFONT& lf) { lf.lfHeight = -14; }},
 		{"face", [](Dial& d) { d.SetLabelFace("Comic Sans MS"); },
-			[](LOGFONT& lf) {
-				memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
-				strcpy(lf.lfFaceName, "Comic Sans MS");
-			}},
+	     [](LOGFONT& lf) {
+			 memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
+			 strcpy(lf.lfFaceName, "Comic Sans MS");
+		 }},
 	};
 	for (const Case& c : kCases)
 	{
@@ -216,18 +216,9 @@ struct LabelCase
 TEST(KolvaneCtrlLabel, FormatsOneIntegerConversionAndShowsAnythingElseAsWritten)
 {
 	const LabelCase kCases[] = {
-		{"%ld\xB0", 42, "42\xB0"},
-		{"%ld\xB0", -179, "-179\xB0"},
-		{"%ld\xB0", 0, "0\xB0"},
-		{"%5ld", 42, "   42"},
-		{"%lx", -1, "ffffffff"},
-		{"%+d %%", 7, "+7 %"},
-		{"%I64d", -5, "-5"},
-		{"%s", 42, "%s"},
-		{"%n", 42, "%n"},
-		{"%d %d", 42, "%d %d"},
-		{"%*d", 42, "%*d"},
-		{"%s%d", 42, "%s%d"},
+		{"%ld\xB0", 42, "42\xB0"}, {"%ld\xB0", -179, "-179\xB0"}, {"%ld\xB0", 0, "0\xB0"}, {"%5ld", 42, "   42"},
+		{"%lx", -1, "ffffffff"},   {"%+d %%", 7, "+7 %"},         {"%I64d", -5, "-5"},     {"%s", 42, "%s"},
+		{"%n", 42, "%n"},          {"%d %d", 42, "%d %d"},        {"%*d", 42, "%*d"},      {"%s%d", 42, "%s%d"},
 		{"Off", 42, "Off"},
 	};
 	AttachedDial<> a;

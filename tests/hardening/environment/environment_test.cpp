@@ -94,7 +94,8 @@ TEST_F(LinkWindows, WithoutAnOpenerProgramTheErrorBoxShowsTheShellsCode)
 	setenv("KOLVANE_HEADLESS", "1", 1);
 	ASSERT_EQ(host.beeps, std::vector<UINT>{MB_ICONEXCLAMATION});
 	ASSERT_EQ(host.boxes.size(), 1u);
-	EXPECT_EQ(host.boxes[0].text, "Can't open link:\n\nThere is no application associated\nwith the given filename extension.");
+	EXPECT_EQ(host.boxes[0].text,
+	          "Can't open link:\n\nThere is no application associated\nwith the given filename extension.");
 	EXPECT_FALSE(link.m_bFollowed);
 }
 

@@ -20,49 +20,58 @@ constexpr bool kCheckResidentSize = true;
 constexpr long long kWarmUp = 1000;
 
 // One round: a drag on each dial, keys and the wheel on each; every fifth round the about box.
-void Round(ScriptWriter &s, int round) {
-  for (const DialSpot &d : {kAngleDial, kTunerDial}) {
-    s.DragRound(d.id, d.cx, d.cy, d.radius, 1, 12 + round % 7);
-    for (const char *key : {"VK_LEFT", "VK_NEXT", "VK_UP", "VK_PRIOR"}) s.Key(key);
-    s.Wheel(d.id, round % 2 ? 120 : -240, d.cx + 2, d.cy + 3);
-  }
-  if (round % 5 == 0) {
-    s.OpenAboutBox();
-    s.Key("VK_ESCAPE");
-  }
+void Round(ScriptWriter& s, int round)
+{
+	for (const DialSpot& d : {kAngleDial, kTunerDial})
+	{
+		s.DragRound(d.id, d.cx, d.cy, d.radius, 1, 12 + round % 7);
+		for (const char* key : {"VK_LEFT", "VK_NEXT", "VK_UP", "VK_PRIOR"})
+			s.Key(key);
+		s.Wheel(d.id, round % 2 ? 120 : -240, d.cx + 2, d.cy + 3);
+	}
+	if (round % 5 == 0)
+	{
+		s.OpenAboutBox();
+		s.Key("VK_ESCAPE");
+	}
 }
 
 } // namespace
 
-TEST(DemoSoak, LiveObjectsAndResidentSizeHoldOverAHundredThousandEvents) {
-  std::string dir = ScratchDir("soak");
-  std::string counts = dir + "/counts.txt", script = dir + "/soak.txt";
-  ScriptWriter s;
-  bool warm = false;
-  for (int round = 0; s.Events() < kEvents; ++round) {
-    Round(s, round);
-    if (!warm && s.Events() >= kWarmUp) {
-      s.Line("counts " + counts);
-      warm = true;
-    }
-  }
-  s.Line("counts " + counts);
-  WriteText(script, s.Text());
+TEST(DemoSoak, LiveObjectsAndResidentSizeHoldOverAHundredThousandEvents)
+{
+	std::string dir = ScratchDir("soak");
+	std::string counts = dir + "/counts.txt", script = dir + "/soak.txt";
+	ScriptWriter s;
+	bool warm = false;
+	for (int round = 0; s.Events() < kEvents; ++round)
+	{
+		Round(s, round);
+		if (!warm && s.Events() >= kWarmUp)
+		{
+			s.Line("counts " + counts);
+			warm = true;
+		}
+	}
+	s.Line("counts " + counts);
+	WriteText(script, s.Text());
 
-  DemoResult r = RunDemo({"--headless", "--script", script}, {}, 900);
-  ASSERT_FALSE(r.timedOut);
-  ASSERT_EQ(r.status, 0) << r.errors;
-  std::vector<Counts> c = ReadCounts(counts);
-  ASSERT_EQ(c.size(), 2u);
-  EXPECT_GE(c[1].at("events"), kEvents);
-  EXPECT_EQ(LiveObjects(c[1]), LiveObjects(c[0]));
-  long long early = c[0].at("rss_kb"), late = c[1].at("rss_kb");
-  long long heapEarly = c[0].at("heap_kb"), heapLate = c[1].at("heap_kb");
-  std::printf("soak: %lld events; resident %lld KB after %lld events, %lld KB at the end; heap in use %lld KB, %lld KB\n",
-              c[1].at("events"), early, c[0].at("events"), late, heapEarly, heapLate);
-  if (kCheckResidentSize) {
-    EXPECT_LE(late, early + early / 10);
-    EXPECT_GE(late, early - early / 10);
-    EXPECT_LE(heapLate, heapEarly + heapEarly / 10);
-  }
+	DemoResult r = RunDemo({"--headless", "--script", script}, {}, 900);
+	ASSERT_FALSE(r.timedOut);
+	ASSERT_EQ(r.status, 0) << r.errors;
+	std::vector<Counts> c = ReadCounts(counts);
+	ASSERT_EQ(c.size(), 2u);
+	EXPECT_GE(c[1].at("events"), kEvents);
+	EXPECT_EQ(LiveObjects(c[1]), LiveObjects(c[0]));
+	long long early = c[0].at("rss_kb"), late = c[1].at("rss_kb");
+	long long heapEarly = c[0].at("heap_kb"), heapLate = c[1].at("heap_kb");
+	std::printf(
+		"soak: %lld events; resident %lld KB after %lld events, %lld KB at the end; heap in use %lld KB, %lld KB\n",
+		c[1].at("events"), early, c[0].at("events"), late, heapEarly, heapLate);
+	if (kCheckResidentSize)
+	{
+		EXPECT_LE(late, early + early / 10);
+		EXPECT_GE(late, early - early / 10);
+		EXPECT_LE(heapLate, heapEarly + heapEarly / 10);
+	}
 }

@@ -25,7 +25,7 @@ constexpr int kWindowX = 376, kWindowY = 287, kWindowW = 272, kWindowH = 195;
 struct Point {
   int x, y;
 };
-constexpr Point kIcon{9, 10};                       // the caption icon
+constexpr Point kIcon{9, 10};                         // the caption icon
 constexpr Point kDialPoints[] = {{82, 86}, {67, 70}}; // right of and above the angle dial's centre
 
 class Desktop : public ::testing::Test {
@@ -146,8 +146,8 @@ std::vector<std::string> Bodies(const std::vector<std::string> &lines) {
 }
 
 TEST_F(Desktop, WindowAtScale2IsTheProgramsPictureDoubled) {
-  Child headless = display_->Start({KOLVANE_DEMO, "--headless", "--screenshot", File("scale1.png")}, {},
-                                   File("h.out"), File("h.err"));
+  Child headless = display_->Start({KOLVANE_DEMO, "--headless", "--screenshot", File("scale1.png")}, {}, File("h.out"),
+                                   File("h.err"));
   ASSERT_EQ(headless.Wait(60s), 0);
   Picture small = ReadPng(File("scale1.png"));
   ASSERT_EQ(small.width, unsigned(kWindowW));
@@ -189,9 +189,11 @@ TEST_F(Desktop, ScriptAtScale2GivesTheSameMessageLogAsAtScale1) {
     logs[scale - 1] = Bodies(ReadLines(File(log)));
   }
   for (const char *dial : {" msctls_trackbar32#1002", " msctls_trackbar32#1001"})
-    EXPECT_TRUE(std::any_of(logs[0].begin(), logs[0].end(), [&](const std::string &l) {
-      return l.rfind("posted #32770 WM_HSCROLL ", 0) == 0 && l.find(dial) != std::string::npos;
-    })) << "the input did not turn" << dial;
+    EXPECT_TRUE(std::any_of(logs[0].begin(), logs[0].end(),
+                            [&](const std::string &l) {
+                              return l.rfind("posted #32770 WM_HSCROLL ", 0) == 0 && l.find(dial) != std::string::npos;
+                            }))
+        << "the input did not turn" << dial;
   EXPECT_EQ(logs[1], logs[0]);
 }
 
@@ -259,7 +261,8 @@ TEST_F(Desktop, ArrowKeyTurnsTheDialAfterTheSystemMenuIsClosedWithEscape) {
     ASSERT_TRUE(Tool({"xdotool", "key", "Escape"}));
     ASSERT_TRUE(WaitFor([&] { return LogHas(log, " #32768 WM_NCDESTROY "); })) << "the menu did not close";
 
-    ASSERT_TRUE(WaitFor([&] { return HasFocus(window); })) << "the keyboard did not come back to the dialog" << Tail(log);
+    ASSERT_TRUE(WaitFor([&] { return HasFocus(window); }))
+        << "the keyboard did not come back to the dialog" << Tail(log);
     ASSERT_TRUE(Tool({"xdotool", "key", "Right"}));
     ASSERT_TRUE(WaitFor([&] { return LogHas(log, "posted #32770 WM_HSCROLL 0x002B0001 msctls_trackbar32#1002"); }, 10s))
         << "the arrow key did not turn the dial from 42 to 43" << Tail(log);

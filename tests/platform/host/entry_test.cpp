@@ -55,9 +55,9 @@ TEST_F(Entry, HelpListsTheHostsOptionsAndRunsNothing) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.rfind(std::string("usage: ") + KOLVANE_ENTRY_PROGRAM + " [OPTION]...\n", 0), 0u) << r.out;
-  for (const char *option : {"\n  --headless ", "\n  --screenshot FILE ", "\n  --screenshot-all FILE ",
-                             "\n  --script FILE ", "\n  --log-messages FILE ", "\n  --scale N ", "\n  --help ",
-                             "shotscaled"})
+  for (const char *option :
+       {"\n  --headless ", "\n  --screenshot FILE ", "\n  --screenshot-all FILE ", "\n  --script FILE ",
+        "\n  --log-messages FILE ", "\n  --scale N ", "\n  --help ", "shotscaled"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   EXPECT_FALSE(fs::exists(dir / "never.log")) << "the program ran";
 }

@@ -11,13 +11,13 @@
 namespace {
 
 std::filesystem::path TempFile(const char *name) {
-  return std::filesystem::temp_directory_path() / (std::string("kolvane-host-") + std::to_string(getpid()) + "-" + name);
+  return std::filesystem::temp_directory_path() /
+         (std::string("kolvane-host-") + std::to_string(getpid()) + "-" + name);
 }
 
 TEST(Png, WritesRgbPixelsThatReadBackTheSame) {
   // A 3 x 2 view inside a wider buffer, so the stride is honoured.
-  std::vector<uint32_t> buffer = {0xFF0000, 0x00FF00, 0x0000FF, 0xDEAD,
-                                  0x123456, 0xFFFFFF, 0x000000, 0xBEEF};
+  std::vector<uint32_t> buffer = {0xFF0000, 0x00FF00, 0x0000FF, 0xDEAD, 0x123456, 0xFFFFFF, 0x000000, 0xBEEF};
   w32::SurfaceView view{buffer.data(), 3, 2, 4};
   auto path = TempFile("rgb.png");
   std::string error;
@@ -33,7 +33,8 @@ TEST(Png, WritesRgbPixelsThatReadBackTheSame) {
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
   std::vector<uint32_t> got;
-  for (size_t i = 0; i < rgb.size(); i += 3) got.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    got.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
   EXPECT_EQ(got, (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}));
   std::filesystem::remove(path);
 }

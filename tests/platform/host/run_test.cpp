@@ -142,9 +142,8 @@ TEST_F(HostRun, ScriptGivesTheSameMessagesAsAPersonsInput) {
   using K = w32::InputEvent;
   PersonBackend person({Mouse(K::MouseMove, 65, 55), Mouse(K::MouseMove, 80, 80), Mouse(K::ButtonDown, 80, 80),
                         Mouse(K::ButtonUp, 80, 80), Key(K::KeyDown, VK_SPACE), Key(K::KeyUp, VK_SPACE),
-                        Mouse(K::MouseMove, 100, 100), Mouse(K::Wheel, 100, 100, 120),
-                        Mouse(K::MouseMove, 200, 140), Mouse(K::ButtonDown, 200, 140),
-                        Mouse(K::ButtonUp, 200, 140)});
+                        Mouse(K::MouseMove, 100, 100), Mouse(K::Wheel, 100, 100, 120), Mouse(K::MouseMove, 200, 140),
+                        Mouse(K::ButtonDown, 200, 140), Mouse(K::ButtonUp, 200, 140)});
   std::string byHandPath = Temp("by-hand.log");
   {
     std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(byHandPath.c_str(), "w"), &std::fclose);

@@ -11,8 +11,8 @@ TEST(Scale, DensityAsksForTwoFromAbout192Dpi) {
   struct Case {
     float dpi;
     int factor;
-  } cases[] = {{96, 1},  {144, 1},  {179.9f, 1}, {180, 2}, {192, 2}, {275.9f, 2}, {276, 3},
-               {288, 3}, {384, 4},  {1000, 4},   {0, 1},   {-96, 1}, {NAN, 1}};
+  } cases[] = {{96, 1},  {144, 1}, {179.9f, 1}, {180, 2}, {192, 2}, {275.9f, 2}, {276, 3},
+               {288, 3}, {384, 4}, {1000, 4},   {0, 1},   {-96, 1}, {NAN, 1}};
   for (const Case &c : cases) EXPECT_EQ(host::ScaleForDpi(c.dpi), c.factor) << c.dpi << " dpi";
 }
 
@@ -27,10 +27,10 @@ TEST(Scale, DesktopOffsetsMapToTheProgramPixelTheyShow) {
   struct Case {
     int offset, factor, expected;
   } cases[] = {
-      {0, 1, 0},   {7, 1, 7},   {-7, 1, -7},                            // one to one
-      {0, 2, 0},   {1, 2, 0},   {2, 2, 1},   {543, 2, 271},              // both pixels of a square
-      {-1, 2, -1}, {-2, 2, -1}, {-3, 2, -2},                             // left of the window, captured
-      {11, 4, 2},  {12, 4, 3},  {-4, 4, -1}, {-5, 4, -2}, {5, 3, 1}, {-1, 3, -1},
+      {0, 1, 0},   {7, 1, 7},   {-7, 1, -7},                // one to one
+      {0, 2, 0},   {1, 2, 0},   {2, 2, 1},   {543, 2, 271}, // both pixels of a square
+      {-1, 2, -1}, {-2, 2, -1}, {-3, 2, -2},                // left of the window, captured
+      {11, 4, 2},  {12, 4, 3},  {-4, 4, -1}, {-5, 4, -2},   {5, 3, 1}, {-1, 3, -1},
   };
   for (const Case &c : cases)
     EXPECT_EQ(host::ToProgram(c.offset, c.factor), c.expected) << c.offset << " at " << c.factor;

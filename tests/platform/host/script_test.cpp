@@ -8,8 +8,8 @@ namespace {
 using host::ScriptCommand;
 
 TEST(Options, PlatformOptionsAreTakenOutAndTheRestIsLeft) {
-  const char *argv[] = {"prog", "--headless", "extra", "--script", "s.txt", "--screenshot", "a.png",
-                        "--log-messages", "log.txt", "--screenshot-all", "all.png", "more"};
+  const char *argv[] = {"prog",  "--headless",     "extra",   "--script",         "s.txt",   "--screenshot",
+                        "a.png", "--log-messages", "log.txt", "--screenshot-all", "all.png", "more"};
   std::string error;
   auto o = host::ParseOptions(int(std::size(argv)), argv, error);
   ASSERT_TRUE(o) << error;
@@ -39,7 +39,7 @@ TEST(Options, ScaleTakesAWholeNumberFromOneToFour) {
       {{"--scale", "2"}, 2, ""},
       {{"--scale", "4", "--headless"}, 4, ""},
       {{"--scale", "1", "--scale", "3"}, 3, ""}, // the last one counts
-      {{}, 0, ""},                                // not given
+      {{}, 0, ""},                               // not given
       {{"--scale", "5"}, -1, "--scale must be a whole number from 1 to 4, not '5'"},
       {{"--scale", "0"}, -1, "--scale must be a whole number from 1 to 4, not '0'"},
       {{"--scale", "1.5"}, -1, "--scale must be a whole number from 1 to 4, not '1.5'"},
@@ -186,7 +186,7 @@ TEST(KeyNames, NamesAndNumbersRoundTrip) {
     const char *name;
     unsigned vk;
   } cases[] = {{"VK_LEFT", 0x25}, {"VK_PRIOR", 0x21}, {"VK_NEXT", 0x22}, {"VK_ESCAPE", 0x1B},
-               {"VK_F10", 0x79}, {"VK_SPACE", 0x20}, {"65", 65}, {"0x41", 0x41}};
+               {"VK_F10", 0x79},  {"VK_SPACE", 0x20}, {"65", 65},        {"0x41", 0x41}};
   for (const Case &c : cases) {
     EXPECT_EQ(host::ParseKeyName(c.name), c.vk) << c.name;
   }

@@ -33,9 +33,7 @@ LRESULT CALLBACK PadProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     SetFocus(hwnd);
     SetCapture(hwnd);
     return 0;
-  case WM_LBUTTONUP:
-    ReleaseCapture();
-    return 0;
+  case WM_LBUTTONUP: ReleaseCapture(); return 0;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -73,8 +71,8 @@ int WINAPI TestWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   HWND main = CreateWindowExA(0, "HostTestMain", "Host test", WS_OVERLAPPEDWINDOW, frame.left, frame.top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (!main) return 1;
-  HWND pad = CreateWindowExA(0, "HostTestPad", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, main,
-                             (HMENU)(INT_PTR)kPadId, instance, nullptr);
+  HWND pad = CreateWindowExA(0, "HostTestPad", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, main, (HMENU)(INT_PTR)kPadId,
+                             instance, nullptr);
   ShowWindow(main, show);
   UpdateWindow(main);
   if (Hooks().afterShow) Hooks().afterShow(main, pad);
@@ -113,7 +111,8 @@ Picture ReadPng(const std::string &path) {
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
   p.width = image.width;
   p.height = image.height;
-  for (size_t i = 0; i < rgb.size(); i += 3) p.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    p.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
   return p;
 }
 

@@ -20,7 +20,7 @@ inline constexpr int kProgramResult = 7; // what the program returns when it end
 struct ProgramHooks {
   // Runs after the window is shown, before the message loop.
   std::function<void(HWND main, HWND pad)> afterShow;
-  bool ran = false;     // WinMain was entered
+  bool ran = false;       // WinMain was entered
   bool destroyed = false; // the main window got WM_DESTROY
 };
 ProgramHooks &Hooks();

@@ -103,8 +103,9 @@ XDisplay::XDisplay(int width, int height, std::string &error) {
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   // Without -noreset the server starts afresh whenever its last client leaves, pointer included.
-  pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
-                    &actions);
+  pid_t pid =
+      Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
+            &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (pid < 0) {

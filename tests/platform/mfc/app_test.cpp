@@ -66,7 +66,7 @@ TEST_F(AppTest, NameIsTheProgramFileWithoutFolderAndExtension) {
   CTestApp app;
   AfxWinInit(GetModuleHandleA(NULL), NULL, (LPSTR) "", SW_SHOW);
   EXPECT_STREQ(app.m_pszExeName, "mfc_tests");
-  EXPECT_STREQ(app.m_pszAppName, "mfc_tests");  // no title string among the resources
+  EXPECT_STREQ(app.m_pszAppName, "mfc_tests"); // no title string among the resources
   EXPECT_STREQ(AfxGetAppName(), "mfc_tests");
 }
 

@@ -71,7 +71,7 @@ TEST_F(ControlsTest, ToolsAreTheWindowItselfOrARectangleOfIt) {
   EXPECT_TRUE(EqualRect(&g_tools[0].rect, &rc));
   EXPECT_EQ(g_tools[0].text, "https://example.org/");
   EXPECT_EQ(g_tools[1].uFlags, (UINT)TTF_IDISHWND);
-  EXPECT_EQ(g_tools[1].hwnd, top);  // the tool's parent holds a window tool
+  EXPECT_EQ(g_tools[1].hwnd, top); // the tool's parent holds a window tool
   EXPECT_EQ(g_tools[1].uId, (UINT_PTR)text);
   EXPECT_EQ(g_tools[1].text, "whole");
   EXPECT_EQ(g_tools[2].message, (UINT)TTM_RELAYEVENT);
@@ -87,7 +87,7 @@ TEST_F(ControlsTest, ToolsAreTheWindowItselfOrARectangleOfIt) {
 TEST_F(ControlsTest, ToolsNeedAWindowOnBothSides) {
   CToolTipCtrl tip;
   CStatic none;
-  EXPECT_FALSE(tip.AddTool(&none, "x"));  // no tooltip window yet
+  EXPECT_FALSE(tip.AddTool(&none, "x")); // no tooltip window yet
   ASSERT_TRUE(tip.Create(NULL));
   EXPECT_FALSE(tip.AddTool(NULL, "x"));
 }
@@ -133,7 +133,7 @@ TEST_F(ControlsTest, SystemMenuWrapperAppendsToTheWindowsMenu) {
   EXPECT_EQ(GetMenuItemID(pMenu->m_hMenu, nBefore + 1), 0x10u);
   EXPECT_EQ(CMenu::FromHandle(NULL), nullptr);
   AfxLockTempMaps();
-  AfxUnlockTempMaps(TRUE);  // the temporary wrapper goes, the menu stays
+  AfxUnlockTempMaps(TRUE); // the temporary wrapper goes, the menu stays
   EXPECT_TRUE(IsMenu(GetSystemMenu(framed, FALSE)));
   DestroyWindow(framed);
 }

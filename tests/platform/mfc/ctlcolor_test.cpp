@@ -71,8 +71,8 @@ TEST_F(CtlColorTest, ChildsBrushAndTextColourAreUsedForPainting) {
   ASSERT_TRUE(ctl.SubclassWindow(text));
   Pixels p = Paint();
   EXPECT_EQ(ctl.nCtlColorSeen, (UINT)CTLCOLOR_STATIC);
-  EXPECT_GT(p.blue, 0);                                 // the text
-  EXPECT_GT(p.red, (rcText.right - rcText.left) * 10);  // the background
+  EXPECT_GT(p.blue, 0);                                // the text
+  EXPECT_GT(p.red, (rcText.right - rcText.left) * 10); // the background
   EXPECT_EQ(mfctest::WindowPixel(text, rcText.right - rcText.left - 2, rcText.bottom - rcText.top - 2), kRed);
 }
 

@@ -51,7 +51,7 @@ public:
   CCountingSlider m_slider;
   CWatchText m_text;
   int m_nValue = 42;
-  std::function<void(CFixtureDlg &)> onInit;  // runs after the loading exchange
+  std::function<void(CFixtureDlg &)> onInit; // runs after the loading exchange
 
   void DoDataExchange(CDataExchange *pDX) override {
     DDX_Control(pDX, IDC_FIXTURE_SLIDER, m_slider);
@@ -82,7 +82,7 @@ TEST_F(DialogTest, LoadingAttachesOnceAndSetsTheTrackbarThenOkSavesAndEndsWithId
   int nPreSubclassAfterAgain = -1;
   dlg.onInit = [&](CFixtureDlg &d) {
     nPosAfterInit = (int)d.m_slider.SendMessage(TBM_GETPOS);
-    d.UpdateData(FALSE);  // a second exchange: no second attaching
+    d.UpdateData(FALSE); // a second exchange: no second attaching
     nPreSubclassAfterAgain = d.m_slider.nPreSubclass;
     d.m_slider.SendMessage(TBM_SETPOS, TRUE, 77);
     d.PostMessage(WM_COMMAND, IDOK);
@@ -90,11 +90,11 @@ TEST_F(DialogTest, LoadingAttachesOnceAndSetsTheTrackbarThenOkSavesAndEndsWithId
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_slider.nPreSubclass, 1);
   EXPECT_EQ(nPreSubclassAfterAgain, 1);
-  EXPECT_EQ(dlg.m_slider.nPosAtPreSubclass, 0);  // attached before the value was exchanged
+  EXPECT_EQ(dlg.m_slider.nPosAtPreSubclass, 0); // attached before the value was exchanged
   EXPECT_EQ(nPosAfterInit, 42);
-  EXPECT_EQ(dlg.m_nValue, 77);  // read back on OK
+  EXPECT_EQ(dlg.m_nValue, 77); // read back on OK
   EXPECT_EQ(dlg.m_hWnd, nullptr);
-  EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);  // its window went with the dialog
+  EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr); // its window went with the dialog
 }
 
 TEST_F(DialogTest, CancelEndsWithIdcancelAndSavesNothing) {
@@ -124,7 +124,7 @@ TEST_F(DialogTest, SavingReadsBackThePositionTheTrackbarClamped) {
     d.EndDialog(IDOK);
   };
   dlg.DoModal();
-  EXPECT_EQ(nSaved, 100);  // the trackbar's default range is 0..100
+  EXPECT_EQ(nSaved, 100); // the trackbar's default range is 0..100
 }
 
 TEST_F(DialogTest, QuitEndsTheLoopWithMinusOneAndIsLeftForTheOuterLoop) {
@@ -173,7 +173,7 @@ TEST_F(DialogTest, MissingItemFailsTheExchangeWithoutAttaching) {
   };
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(dlg.bResult);
-  EXPECT_EQ(dlg.m_slider.nPreSubclass, 0);  // the exchange stopped at the missing item
+  EXPECT_EQ(dlg.m_slider.nPreSubclass, 0); // the exchange stopped at the missing item
 }
 
 TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
@@ -199,7 +199,7 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsThenEnabledAndActive) {
   EXPECT_FALSE(bEnabledDuring);
   EXPECT_EQ(hOwnerDuring, owner);
   EXPECT_TRUE(IsWindowEnabled(owner));
-  EXPECT_EQ(GetActiveWindow(), owner);  // the owner is active again
+  EXPECT_EQ(GetActiveWindow(), owner); // the owner is active again
   ownerWnd.Detach();
 }
 
@@ -209,8 +209,8 @@ class CPlacedDlg : public CDialog {
 public:
   std::function<void(CPlacedDlg &)> onInit;
   CRect rectAtInit, rectRunning;
-  CRect rectTemplate;                           // the template's position, made pixels at init
-  CPoint ptClientRunning;                       // the client area's top-left on the screen
+  CRect rectTemplate;     // the template's position, made pixels at init
+  CPoint ptClientRunning; // the client area's top-left on the screen
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     if (onInit) onInit(*this);
@@ -237,11 +237,12 @@ std::pair<long, long> Size(const RECT &r) { return {r.right - r.left, r.bottom -
 
 // The middle of `r` within half a pixel of the middle of `area`.
 ::testing::AssertionResult CentredIn(const RECT &r, const RECT &area) {
-  if (std::abs(r.left + r.right - area.left - area.right) <= 1 && std::abs(r.top + r.bottom - area.top - area.bottom) <= 1)
+  if (std::abs(r.left + r.right - area.left - area.right) <= 1 &&
+      std::abs(r.top + r.bottom - area.top - area.bottom) <= 1)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
-                                       << "} is not centred in {" << area.left << ", " << area.top << ", "
-                                       << area.right << ", " << area.bottom << "}";
+                                       << "} is not centred in {" << area.left << ", " << area.top << ", " << area.right
+                                       << ", " << area.bottom << "}";
 }
 
 TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresTheDialog) {
@@ -249,15 +250,24 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
   // centred on it and centred in the work area differ.
   RECT work;
   ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
-  enum Where { InWorkArea, OnOwner, AtScreenOrigin, ClientAtOwnerOrigin, ClientAtTemplateFromOwner, AsAtInit, At37x41, AtRightEdge };
+  enum Where {
+    InWorkArea,
+    OnOwner,
+    AtScreenOrigin,
+    ClientAtOwnerOrigin,
+    ClientAtTemplateFromOwner,
+    AsAtInit,
+    At37x41,
+    AtRightEdge
+  };
   struct Case {
     const char *name;
-    int owner;  // 0 none, 1 visible, 2 hidden, 3 half past the right edge of the work area
+    int owner; // 0 none, 1 visible, 2 hidden, 3 half past the right edge of the work area
     DWORD style;
     short x, y;
     std::function<void(CPlacedDlg &)> onInit;
     Where where;
-    bool classic = false;  // DLGTEMPLATE rather than DLGTEMPLATEEX
+    bool classic = false; // DLGTEMPLATE rather than DLGTEMPLATEEX
   };
   HWND owner = NULL;
   const Case kCases[] = {
@@ -308,7 +318,8 @@ TEST_F(DialogTest, ATemplateAtTheOriginLeavesThePlaceToTheFrameworkWhichCentresT
     case AtScreenOrigin: EXPECT_EQ(TopLeft(r), TopLeft(RECT{0, 0, 0, 0})); break;
     case ClientAtOwnerOrigin: EXPECT_EQ(client, TopLeft(ownerRect)); break;
     case ClientAtTemplateFromOwner:
-      EXPECT_EQ(client, TopLeft(RECT{ownerRect.left + dlg.rectTemplate.left, ownerRect.top + dlg.rectTemplate.top, 0, 0}));
+      EXPECT_EQ(client,
+                TopLeft(RECT{ownerRect.left + dlg.rectTemplate.left, ownerRect.top + dlg.rectTemplate.top, 0, 0}));
       break;
     case AsAtInit: EXPECT_EQ(TopLeft(r), TopLeft(dlg.rectAtInit)); break;
     case At37x41: EXPECT_EQ(TopLeft(r), TopLeft(RECT{37, 41, 0, 0})); break;

@@ -28,7 +28,7 @@ TEST_F(GdiTest, WrappersDeleteWhatTheyOwnAndTemporariesNothing) {
     EXPECT_EQ(GetLiveCounts().regions, regions + 1);
 
     CBrush kept(RGB(4, 5, 6));
-    hKept = (HBRUSH)kept.Detach();  // no longer the wrapper's to delete
+    hKept = (HBRUSH)kept.Detach(); // no longer the wrapper's to delete
   }
   EXPECT_EQ(GetLiveCounts().brushes, brushes + 1);
   EXPECT_EQ(GetLiveCounts().fonts, fonts);
@@ -40,7 +40,7 @@ TEST_F(GdiTest, WrappersDeleteWhatTheyOwnAndTemporariesNothing) {
   EXPECT_EQ(CBrush::FromHandle(hKept), pTemp);
   AfxLockTempMaps();
   AfxUnlockTempMaps(TRUE);
-  EXPECT_EQ(GetObjectType(hKept), (DWORD)OBJ_BRUSH);  // the temporary freed, the brush alive
+  EXPECT_EQ(GetObjectType(hKept), (DWORD)OBJ_BRUSH); // the temporary freed, the brush alive
   EXPECT_TRUE(DeleteObject(hKept));
   EXPECT_EQ(GetLiveCounts().brushes, brushes);
 }
@@ -101,7 +101,7 @@ TEST_F(GdiTest, FillSolidRectPaintsTheRectangleAndKeepsTheBackgroundColour) {
   mem.FillSolidRect(CRect(2, 3, 6, 5), RGB(10, 200, 30));
   EXPECT_EQ(mem.GetPixel(2, 3), RGB(10, 200, 30));
   EXPECT_EQ(mem.GetPixel(5, 4), RGB(10, 200, 30));
-  EXPECT_EQ(mem.GetPixel(6, 4), RGB(0, 0, 0));  // right and bottom edges are outside
+  EXPECT_EQ(mem.GetPixel(6, 4), RGB(0, 0, 0)); // right and bottom edges are outside
   EXPECT_EQ(mem.GetPixel(5, 5), RGB(0, 0, 0));
   EXPECT_EQ(GetBkColor(mem.m_hDC), RGB(9, 9, 9));
 
@@ -131,7 +131,7 @@ TEST_F(GdiTest, PaintDcBeginsAndEndsThePaintAndClientDcIsReleased) {
     EXPECT_EQ(rcClip, CRect(0, 0, 50, 40));
   }
   RECT rcUpdate;
-  EXPECT_FALSE(::GetUpdateRect(top, &rcUpdate, FALSE));  // validated by the paint
+  EXPECT_FALSE(::GetUpdateRect(top, &rcUpdate, FALSE)); // validated by the paint
   {
     CClientDC dc(&wnd);
     dc.FillSolidRect(0, 0, 5, 5, RGB(0, 128, 0));

@@ -10,10 +10,10 @@
 
 namespace {
 
+using mfctest::MfcTest;
 using msgrec::ExpectedMessage;
 using msgrec::kLParam;
 using msgrec::kWParam;
-using mfctest::MfcTest;
 
 msgrec::MessageRecorder *g_rec = nullptr;
 
@@ -77,10 +77,10 @@ TEST_F(MessageMapTest, MostDerivedHandlerThenBaseMapsThenOriginalProcedure) {
   ASSERT_TRUE(wnd.SubclassWindow(child));
   rec.Clear();
 
-  SendMessageA(child, WM_KEYDOWN, VK_LEFT, 1);  // derived handler, which chains to Default
-  SendMessageA(child, WM_SIZE, 0, MAKELPARAM(5, 6));  // only the base map names it; no Default
-  SendMessageA(child, WM_KEYUP, VK_LEFT, 2);    // base handler, then Default
-  SendMessageA(child, WM_USER + 1, 3, 4);       // in no map: straight to the original procedure
+  SendMessageA(child, WM_KEYDOWN, VK_LEFT, 1);       // derived handler, which chains to Default
+  SendMessageA(child, WM_SIZE, 0, MAKELPARAM(5, 6)); // only the base map names it; no Default
+  SendMessageA(child, WM_KEYUP, VK_LEFT, 2);         // base handler, then Default
+  SendMessageA(child, WM_USER + 1, 3, 4);            // in no map: straight to the original procedure
 
   static const ExpectedMessage kSeq[] = {
       {WM_KEYDOWN, 0, 0, 0, "derived"},
@@ -155,7 +155,7 @@ TEST_F(MessageMapTest, TemporaryWrappersAreSharedAndFreedAtIdleWithoutTheirWindo
   EXPECT_EQ(CWnd::FromHandlePermanent(child), nullptr);
   AfxLockTempMaps();
   AfxUnlockTempMaps(TRUE);
-  EXPECT_TRUE(IsWindow(child));  // freeing the wrapper left the window alone
+  EXPECT_TRUE(IsWindow(child)); // freeing the wrapper left the window alone
 }
 
 // Each handler shows the arguments it was given; the table gives the message as it is sent.
@@ -192,8 +192,7 @@ public:
   DECLARE_MESSAGE_MAP()
 
 private:
-  template <class... A>
-  static std::string Fmt(const char *f, A... a) {
+  template <class... A> static std::string Fmt(const char *f, A... a) {
     char buf[128];
     snprintf(buf, sizeof buf, f, a...);
     return buf;
@@ -214,7 +213,7 @@ BEGIN_MESSAGE_MAP(CArgsWnd, CWnd)
   ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
-constexpr LPARAM kSelf = -1;  // stands for the window's own handle
+constexpr LPARAM kSelf = -1; // stands for the window's own handle
 
 struct ArgsCase {
   UINT msg;
@@ -269,10 +268,10 @@ TEST_F(MessageMapTest, CommandsReachTheirEntriesAndOthersTheOriginalProcedure) {
   CCommandWnd wnd;
   ASSERT_TRUE(wnd.SubclassWindow(child));
   rec.Clear();
-  SendMessageA(child, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);        // menu command
-  SendMessageA(child, WM_COMMAND, MAKEWPARAM(500, 1), 0);         // accelerator
-  SendMessageA(child, WM_COMMAND, MAKEWPARAM(500, 1), (LPARAM)top);  // a control's code 1: no entry
-  SendMessageA(child, WM_COMMAND, MAKEWPARAM(501, 0), 0);         // no entry
+  SendMessageA(child, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);          // menu command
+  SendMessageA(child, WM_COMMAND, MAKEWPARAM(500, 1), 0);           // accelerator
+  SendMessageA(child, WM_COMMAND, MAKEWPARAM(500, 1), (LPARAM)top); // a control's code 1: no entry
+  SendMessageA(child, WM_COMMAND, MAKEWPARAM(501, 0), 0);           // no entry
   EXPECT_EQ(wnd.nOk, 1);
   EXPECT_EQ(wnd.nOther, 1);
   static const ExpectedMessage kSeq[] = {

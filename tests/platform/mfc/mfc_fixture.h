@@ -47,8 +47,8 @@ inline HWND Top(RECT r = {0, 0, 200, 150}, DWORD style = WS_POPUP | WS_VISIBLE) 
 inline HWND Child(HWND parent, const char *cls, const char *text, RECT r, int id, DWORD style = 0) {
   RegisterPlain();
   InitCommonControls();
-  return CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, parent, HMENU(INT_PTR(id)), GetModuleHandleA(NULL), nullptr);
+  return CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         parent, HMENU(INT_PTR(id)), GetModuleHandleA(NULL), nullptr);
 }
 
 // A pixel of a window as it is on the screen, in client coordinates.

@@ -58,9 +58,9 @@ struct SubCase {
 
 TEST(CString, SubstringsStayInsideTheString) {
   static const SubCase kCases[] = {
-      {"Mid", 2, 3, "cde"},   {"Mid", 4, 99, "ef"}, {"Mid", -3, 2, "ab"}, {"Mid", 9, 1, ""},
-      {"Mid", 1, -1, ""},     {"Left", 2, 0, "ab"}, {"Left", 99, 0, "abcdef"}, {"Left", -1, 0, ""},
-      {"Right", 2, 0, "ef"},  {"Right", 99, 0, "abcdef"}, {"Right", -4, 0, ""},
+      {"Mid", 2, 3, "cde"},  {"Mid", 4, 99, "ef"},       {"Mid", -3, 2, "ab"},      {"Mid", 9, 1, ""},
+      {"Mid", 1, -1, ""},    {"Left", 2, 0, "ab"},       {"Left", 99, 0, "abcdef"}, {"Left", -1, 0, ""},
+      {"Right", 2, 0, "ef"}, {"Right", 99, 0, "abcdef"}, {"Right", -4, 0, ""},
   };
   const CString s("abcdef");
   for (const SubCase &c : kCases) {
@@ -80,7 +80,7 @@ TEST(CString, CopiesAndAppendsKeepTheirOwnBuffers) {
   EXPECT_STREQ(b, "dial tuner");
   b += b;
   EXPECT_STREQ(b, "dial tunerdial tuner");
-  b += (LPCTSTR)b + 15;  // a part of itself
+  b += (LPCTSTR)b + 15; // a part of itself
   EXPECT_STREQ(b, "dial tunerdial tunertuner");
   EXPECT_TRUE(CString("x") + 'y' == "xy");
   EXPECT_TRUE("w" + CString("x") == "wx");
@@ -109,7 +109,7 @@ TEST(CString, ShortAndLongTextsSurviveMovesAndGrowth) {
     CString assigned("previous");
     assigned = std::move(moved);
     EXPECT_STREQ(assigned, text.c_str());
-    assigned += assigned;  // may cross from inside the object to the heap
+    assigned += assigned; // may cross from inside the object to the heap
     EXPECT_EQ(std::string(assigned), text + text);
     CString grown(text.c_str());
     char *p = grown.GetBuffer(30);

@@ -11,8 +11,8 @@ namespace host {
 using EntryPoint = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
 // Exit statuses of the host itself (the program's own result is returned otherwise).
-inline constexpr int kExitScriptError = 2;  // bad option, bad script line, script failure
-inline constexpr int kExitCloseFailed = 3;  // the program did not end when asked to close
+inline constexpr int kExitScriptError = 2; // bad option, bad script line, script failure
+inline constexpr int kExitCloseFailed = 3; // the program did not end when asked to close
 
 // Runs `entry` as the program with the given options and returns its exit status.
 // Backend: SDL2 unless --headless, KOLVANE_HEADLESS=1, or no display (said on standard error).

@@ -8,13 +8,13 @@
 namespace host {
 
 struct Options {
-  bool help = false;        // --help: print Usage() and run nothing
+  bool help = false; // --help: print Usage() and run nothing
   bool headless = false;
-  std::string screenshot;   // --screenshot FILE: the active top-level window
-  std::string screenshotAll; // --screenshot-all FILE: every top-level window over a plain desktop
-  std::string script;       // --script FILE
-  std::string logMessages;  // --log-messages FILE
-  int scale = 0;            // --scale N: desktop pixels per program pixel (1 to 4); 0 when not given
+  std::string screenshot;        // --screenshot FILE: the active top-level window
+  std::string screenshotAll;     // --screenshot-all FILE: every top-level window over a plain desktop
+  std::string script;            // --script FILE
+  std::string logMessages;       // --log-messages FILE
+  int scale = 0;                 // --scale N: desktop pixels per program pixel (1 to 4); 0 when not given
   std::vector<std::string> rest; // what the program gets (arguments that are not the platform's)
 };
 

@@ -9,14 +9,28 @@
 namespace host {
 
 struct ScriptCommand {
-  enum Kind { Move, Down, Up, Click, Wheel, Key, KeyDown, KeyUp, SysCommand, Shot, ShotScaled, ShotAll, Counts } kind = Move;
-  int line = 0;      // 1-based line in the script file
-  int id = 0;        // control id; 0 is the active window's own client area
-  int x = 0, y = 0;  // client coordinates of that control
-  int delta = 0;     // wheel delta (120 per notch, negative towards the user)
-  unsigned vk = 0;   // virtual key
+  enum Kind {
+    Move,
+    Down,
+    Up,
+    Click,
+    Wheel,
+    Key,
+    KeyDown,
+    KeyUp,
+    SysCommand,
+    Shot,
+    ShotScaled,
+    ShotAll,
+    Counts
+  } kind = Move;
+  int line = 0;            // 1-based line in the script file
+  int id = 0;              // control id; 0 is the active window's own client area
+  int x = 0, y = 0;        // client coordinates of that control
+  int delta = 0;           // wheel delta (120 per notch, negative towards the user)
+  unsigned vk = 0;         // virtual key
   unsigned long value = 0; // syscommand argument
-  std::string file;  // shot, shotscaled, shotall, counts
+  std::string file;        // shot, shotscaled, shotall, counts
 };
 
 struct Script {

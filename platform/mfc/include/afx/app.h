@@ -53,10 +53,9 @@ public:
   // Kept for programs written for the three-dimensional look; it is always on.
   BOOL Enable3dControls();
 
-
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
-  afx_msg void OnHelp();  // there is no help file: does nothing
+  afx_msg void OnHelp(); // there is no help file: does nothing
 
   DECLARE_MESSAGE_MAP()
 

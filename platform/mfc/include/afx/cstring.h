@@ -52,7 +52,6 @@ public:
   int Find(LPCSTR lpszSub) const;
   int ReverseFind(TCHAR ch) const;
 
-
   // The C run-time's printf conversions; the arguments must match the format.
   void AFX_CDECL Format(LPCSTR lpszFormat, ...);
   void AFX_CDECL Format(UINT nFormatID, ...);
@@ -69,16 +68,16 @@ public:
 private:
   void Assign(LPCSTR lpch, int nLength);
   void Reserve(int nLength);
-  void Release();  // frees a heap buffer and leaves the shared empty one
-  void TakeFrom(CString &stringSrc);  // moves the other's contents in; it is left empty
+  void Release();                    // frees a heap buffer and leaves the shared empty one
+  void TakeFrom(CString &stringSrc); // moves the other's contents in; it is left empty
   bool OnHeap() const { return m_nAllocLength > 0 && m_pchData != m_chInline; }
 
   // Short strings (labels, numbers) live inside the object and cost no allocation.
   enum { kInlineLength = 23 };
 
-  LPSTR m_pchData;     // always terminated; never NULL
+  LPSTR m_pchData; // always terminated; never NULL
   int m_nDataLength;
-  int m_nAllocLength;  // characters the buffer holds besides the terminator; 0 for the shared empty one
+  int m_nAllocLength; // characters the buffer holds besides the terminator; 0 for the shared empty one
   char m_chInline[kInlineLength + 1];
 };
 

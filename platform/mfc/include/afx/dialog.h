@@ -32,19 +32,19 @@ public:
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra, void *pHandlerInfo);
 
   LPCTSTR m_lpszTemplateName;
-  LPCDLGTEMPLATE m_lpDialogTemplate;  // used instead of the named one when set
+  LPCDLGTEMPLATE m_lpDialogTemplate; // used instead of the named one when set
   UINT m_nIDHelp;
   CWnd *m_pParentWnd;
 
 protected:
   // Saves the data (UpdateData(TRUE)) and ends with IDOK; a failed exchange keeps the dialog open.
   virtual void OnOK();
-  virtual void OnCancel();  // ends with IDCANCEL
+  virtual void OnCancel(); // ends with IDCANCEL
 
   DECLARE_MESSAGE_MAP()
 
 private:
-  BOOL m_bCenterAfterInit;  // the running template leaves the dialog's place to the framework
+  BOOL m_bCenterAfterInit; // the running template leaves the dialog's place to the framework
   void PostInitDialog(const RECT &rectBefore, DWORD dwStyleBefore);
 
   friend INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -57,7 +57,7 @@ class CDataExchange {
 public:
   CDataExchange(CWnd *pDlgWnd, BOOL bSaveAndValidate);
 
-  BOOL m_bSaveAndValidate;  // TRUE: controls to members (saving); FALSE: members to controls (loading)
+  BOOL m_bSaveAndValidate; // TRUE: controls to members (saving); FALSE: members to controls (loading)
   CWnd *m_pDlgWnd;
 
   // The dialog item nIDC, or NULL (and the exchange marked failed) when it does not exist.

@@ -89,8 +89,8 @@ class CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
 
 public:
-  HDC m_hDC;        // where output goes
-  HDC m_hAttribDC;  // what attribute queries read
+  HDC m_hDC;       // where output goes
+  HDC m_hAttribDC; // what attribute queries read
   BOOL m_bPrinting;
 
   CDC();
@@ -150,8 +150,7 @@ public:
   BOOL DrawState(CPoint pt, CSize size, HICON hIcon, UINT nFlags, CBrush *pBrush);
   BOOL DrawState(CPoint pt, CSize size, LPCTSTR lpszText, UINT nFlags, BOOL bPrefixText = TRUE, int nTextLen = 0,
                  HBRUSH hBrush = NULL);
-  BOOL DrawState(CPoint pt, CSize size, LPCTSTR lpszText, UINT nFlags, BOOL bPrefixText, int nTextLen,
-                 CBrush *pBrush);
+  BOOL DrawState(CPoint pt, CSize size, LPCTSTR lpszText, UINT nFlags, BOOL bPrefixText, int nTextLen, CBrush *pBrush);
   BOOL DrawState(CPoint pt, CSize size, DRAWSTATEPROC lpDrawProc, LPARAM lData, UINT nFlags, HBRUSH hBrush = NULL);
   BOOL DrawState(CPoint pt, CSize size, DRAWSTATEPROC lpDrawProc, LPARAM lData, UINT nFlags, CBrush *pBrush);
 };

@@ -6,16 +6,37 @@
 
 class CSize : public tagSIZE {
 public:
-  CSize() { cx = 0; cy = 0; }
-  CSize(int initCX, int initCY) { cx = initCX; cy = initCY; }
-  CSize(SIZE initSize) { cx = initSize.cx; cy = initSize.cy; }
-  CSize(POINT initPt) { cx = initPt.x; cy = initPt.y; }
-  explicit CSize(DWORD dwSize) { cx = (short)LOWORD(dwSize); cy = (short)HIWORD(dwSize); }
+  CSize() {
+    cx = 0;
+    cy = 0;
+  }
+  CSize(int initCX, int initCY) {
+    cx = initCX;
+    cy = initCY;
+  }
+  CSize(SIZE initSize) {
+    cx = initSize.cx;
+    cy = initSize.cy;
+  }
+  CSize(POINT initPt) {
+    cx = initPt.x;
+    cy = initPt.y;
+  }
+  explicit CSize(DWORD dwSize) {
+    cx = (short)LOWORD(dwSize);
+    cy = (short)HIWORD(dwSize);
+  }
 
   BOOL operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
   BOOL operator!=(SIZE size) const { return !(*this == size); }
-  void operator+=(SIZE size) { cx += size.cx; cy += size.cy; }
-  void operator-=(SIZE size) { cx -= size.cx; cy -= size.cy; }
+  void operator+=(SIZE size) {
+    cx += size.cx;
+    cy += size.cy;
+  }
+  void operator-=(SIZE size) {
+    cx -= size.cx;
+    cy -= size.cy;
+  }
   CSize operator+(SIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
   CSize operator-(SIZE size) const { return CSize(cx - size.cx, cy - size.cy); }
   CSize operator-() const { return CSize(-cx, -cy); }
@@ -23,22 +44,52 @@ public:
 
 class CPoint : public tagPOINT {
 public:
-  CPoint() { x = 0; y = 0; }
-  CPoint(int initX, int initY) { x = initX; y = initY; }
-  CPoint(POINT initPt) { x = initPt.x; y = initPt.y; }
-  CPoint(SIZE initSize) { x = initSize.cx; y = initSize.cy; }
+  CPoint() {
+    x = 0;
+    y = 0;
+  }
+  CPoint(int initX, int initY) {
+    x = initX;
+    y = initY;
+  }
+  CPoint(POINT initPt) {
+    x = initPt.x;
+    y = initPt.y;
+  }
+  CPoint(SIZE initSize) {
+    x = initSize.cx;
+    y = initSize.cy;
+  }
   // A point packed as in a mouse message: signed 16-bit coordinates.
-  explicit CPoint(DWORD dwPoint) { x = (short)LOWORD(dwPoint); y = (short)HIWORD(dwPoint); }
+  explicit CPoint(DWORD dwPoint) {
+    x = (short)LOWORD(dwPoint);
+    y = (short)HIWORD(dwPoint);
+  }
 
-  void Offset(int xOffset, int yOffset) { x += xOffset; y += yOffset; }
+  void Offset(int xOffset, int yOffset) {
+    x += xOffset;
+    y += yOffset;
+  }
   void Offset(POINT point) { Offset(point.x, point.y); }
   void Offset(SIZE size) { Offset(size.cx, size.cy); }
   BOOL operator==(POINT point) const { return x == point.x && y == point.y; }
   BOOL operator!=(POINT point) const { return !(*this == point); }
-  void operator+=(SIZE size) { x += size.cx; y += size.cy; }
-  void operator-=(SIZE size) { x -= size.cx; y -= size.cy; }
-  void operator+=(POINT point) { x += point.x; y += point.y; }
-  void operator-=(POINT point) { x -= point.x; y -= point.y; }
+  void operator+=(SIZE size) {
+    x += size.cx;
+    y += size.cy;
+  }
+  void operator-=(SIZE size) {
+    x -= size.cx;
+    y -= size.cy;
+  }
+  void operator+=(POINT point) {
+    x += point.x;
+    y += point.y;
+  }
+  void operator-=(POINT point) {
+    x -= point.x;
+    y -= point.y;
+  }
   CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
   CPoint operator-(SIZE size) const { return CPoint(x - size.cx, y - size.cy); }
   CPoint operator+(POINT point) const { return CPoint(x + point.x, y + point.y); }
@@ -49,17 +100,28 @@ public:
 class CRect : public tagRECT {
 public:
   CRect() { left = top = right = bottom = 0; }
-  CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+  CRect(int l, int t, int r, int b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+  }
   CRect(const RECT &srcRect) { ::CopyRect(this, &srcRect); }
   CRect(LPCRECT lpSrcRect) {
     left = top = right = bottom = 0;
     if (lpSrcRect != NULL) ::CopyRect(this, lpSrcRect);
   }
   CRect(POINT point, SIZE size) {
-    left = point.x; top = point.y; right = point.x + size.cx; bottom = point.y + size.cy;
+    left = point.x;
+    top = point.y;
+    right = point.x + size.cx;
+    bottom = point.y + size.cy;
   }
   CRect(POINT topLeft, POINT bottomRight) {
-    left = topLeft.x; top = topLeft.y; right = bottomRight.x; bottom = bottomRight.y;
+    left = topLeft.x;
+    top = topLeft.y;
+    right = bottomRight.x;
+    bottom = bottomRight.y;
   }
 
   int Width() const { return right - left; }
@@ -81,10 +143,20 @@ public:
 
   void InflateRect(int x, int y) { ::InflateRect(this, x, y); }
   void InflateRect(SIZE size) { ::InflateRect(this, size.cx, size.cy); }
-  void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+  void InflateRect(int l, int t, int r, int b) {
+    left -= l;
+    top -= t;
+    right += r;
+    bottom += b;
+  }
   void DeflateRect(int x, int y) { ::InflateRect(this, -x, -y); }
   void DeflateRect(SIZE size) { ::InflateRect(this, -size.cx, -size.cy); }
-  void DeflateRect(int l, int t, int r, int b) { left += l; top += t; right -= r; bottom -= b; }
+  void DeflateRect(int l, int t, int r, int b) {
+    left += l;
+    top += t;
+    right -= r;
+    bottom -= b;
+  }
   void OffsetRect(int x, int y) { ::OffsetRect(this, x, y); }
   void OffsetRect(POINT point) { ::OffsetRect(this, point.x, point.y); }
   void OffsetRect(SIZE size) { ::OffsetRect(this, size.cx, size.cy); }
@@ -100,13 +172,29 @@ public:
   void operator-=(POINT point) { OffsetRect(-point.x, -point.y); }
   void operator+=(SIZE size) { OffsetRect(size); }
   void operator-=(SIZE size) { OffsetRect(-size.cx, -size.cy); }
-  CRect operator+(POINT point) const { CRect r(*this); r.OffsetRect(point); return r; }
-  CRect operator-(POINT point) const { CRect r(*this); r.OffsetRect(-point.x, -point.y); return r; }
+  CRect operator+(POINT point) const {
+    CRect r(*this);
+    r.OffsetRect(point);
+    return r;
+  }
+  CRect operator-(POINT point) const {
+    CRect r(*this);
+    r.OffsetRect(-point.x, -point.y);
+    return r;
+  }
 };
 
 inline void CRect::NormalizeRect() {
-  if (left > right) { LONG t = left; left = right; right = t; }
-  if (top > bottom) { LONG t = top; top = bottom; bottom = t; }
+  if (left > right) {
+    LONG t = left;
+    left = right;
+    right = t;
+  }
+  if (top > bottom) {
+    LONG t = top;
+    top = bottom;
+    bottom = t;
+  }
 }
 
 #endif

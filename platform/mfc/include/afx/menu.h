@@ -11,12 +11,12 @@ public:
   HMENU m_hMenu;
 
   CMenu();
-  virtual ~CMenu();  // destroys the menu it holds
+  virtual ~CMenu(); // destroys the menu it holds
 
   operator HMENU() const { return m_hMenu; }
   HMENU GetSafeHmenu() const { return m_hMenu; }
 
-  static CMenu *PASCAL FromHandle(HMENU hMenu);  // NULL for NULL
+  static CMenu *PASCAL FromHandle(HMENU hMenu); // NULL for NULL
   BOOL Attach(HMENU hMenu);
   HMENU Detach();
   BOOL DestroyMenu();

@@ -11,22 +11,22 @@ typedef void (AFX_MSG_CALL CCmdTarget::*AFX_PMSG)(void);
 // How a handler is called: its parameters and what becomes the message's result.
 enum AfxSig {
   AfxSig_end = 0,
-  AfxSig_vv,     // void (void)
-  AfxSig_vwii,   // void (UINT, int, int)
-  AfxSig_bD,     // BOOL (CDC*)
-  AfxSig_vwp,    // void (UINT, CPoint)
-  AfxSig_vwww,   // void (UINT, UINT, UINT)
-  AfxSig_bwsp,   // BOOL (UINT, short, CPoint)
-  AfxSig_bWww,   // BOOL (CWnd*, UINT, UINT)
-  AfxSig_vW,     // void (CWnd*) from wParam
-  AfxSig_vW2,    // void (CWnd*) from lParam
-  AfxSig_wp,     // UINT (CPoint)
-  AfxSig_vwl,    // void (UINT, LPARAM)
-  AfxSig_hv,     // HANDLE (void)
-  AfxSig_vwwW,   // void (UINT, UINT, CScrollBar*)
-  AfxSig_is,     // int (LPCREATESTRUCT)
-  AfxSig_hDw,    // HBRUSH (CDC*, UINT): reflected colour query
-  AfxSig_lwl,    // LRESULT (WPARAM, LPARAM)
+  AfxSig_vv,   // void (void)
+  AfxSig_vwii, // void (UINT, int, int)
+  AfxSig_bD,   // BOOL (CDC*)
+  AfxSig_vwp,  // void (UINT, CPoint)
+  AfxSig_vwww, // void (UINT, UINT, UINT)
+  AfxSig_bwsp, // BOOL (UINT, short, CPoint)
+  AfxSig_bWww, // BOOL (CWnd*, UINT, UINT)
+  AfxSig_vW,   // void (CWnd*) from wParam
+  AfxSig_vW2,  // void (CWnd*) from lParam
+  AfxSig_wp,   // UINT (CPoint)
+  AfxSig_vwl,  // void (UINT, LPARAM)
+  AfxSig_hv,   // HANDLE (void)
+  AfxSig_vwwW, // void (UINT, UINT, CScrollBar*)
+  AfxSig_is,   // int (LPCREATESTRUCT)
+  AfxSig_hDw,  // HBRUSH (CDC*, UINT): reflected colour query
+  AfxSig_lwl,  // LRESULT (WPARAM, LPARAM)
 };
 
 // Command entries (WM_COMMAND) keep the notification code in nCode; menus and buttons use 0.
@@ -48,24 +48,25 @@ struct AFX_MSGMAP {
 
 // The table lives in a function of the class, so that the entries can name handlers through the
 // class (a pointer to member needs the qualified name) and are built before their first use.
-#define DECLARE_MESSAGE_MAP()                         \
-protected:                                            \
+#define DECLARE_MESSAGE_MAP()                          \
+protected:                                             \
   static const AFX_MSGMAP *PASCAL GetThisMessageMap(); \
   virtual const AFX_MSGMAP *GetMessageMap() const;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
   const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-  const AFX_MSGMAP *PASCAL theClass::GetThisMessageMap() {                       \
-    typedef theClass ThisClass;                                                  \
-    typedef baseClass TheBaseClass;                                              \
-    (void)sizeof(ThisClass *);                                                   \
+  const AFX_MSGMAP *PASCAL theClass::GetThisMessageMap() {                          \
+    typedef theClass ThisClass;                                                     \
+    typedef baseClass TheBaseClass;                                                 \
+    (void)sizeof(ThisClass *);                                                      \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                          \
-  {0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}                                            \
-  };                                                                               \
+#define END_MESSAGE_MAP()                                                                        \
+  { 0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0 }                                                        \
+  }                                                                                              \
+  ;                                                                                              \
   static const AFX_MSGMAP messageMap = {TheBaseClass::GetThisMessageMap(), &_messageEntries[0]}; \
-  return &messageMap;                                                              \
+  return &messageMap;                                                                            \
   }
 
 // A handler is checked against the signature its entry dispatches with, then stored untyped;
@@ -75,14 +76,8 @@ protected:                                            \
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wcast-function-type"
 #endif
-template <class F>
-inline AFX_PMSG AfxHandlerToPmsg(F pfn) {
-  return reinterpret_cast<AFX_PMSG>(pfn);
-}
-template <class F>
-inline F AfxPmsgToHandler(AFX_PMSG pfn) {
-  return reinterpret_cast<F>(pfn);
-}
+template <class F> inline AFX_PMSG AfxHandlerToPmsg(F pfn) { return reinterpret_cast<AFX_PMSG>(pfn); }
+template <class F> inline F AfxPmsgToHandler(AFX_PMSG pfn) { return reinterpret_cast<F>(pfn); }
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
@@ -109,6 +104,6 @@ const AFX_MSGMAP_ENTRY *AFXAPI AfxFindMessageEntry(const AFX_MSGMAP *pMap, UINT 
   {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSig_vv, static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
 
 #define ON_MESSAGE(message, memberFxn) \
-  {message, 0, 0, 0, AfxSig_lwl, AFX_MSG_HANDLER(LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)},
+  {message, 0, 0, 0, AfxSig_lwl, AFX_MSG_HANDLER(LRESULT(CWnd::*)(WPARAM, LPARAM), memberFxn)},
 
 #endif

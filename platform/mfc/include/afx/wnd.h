@@ -55,7 +55,7 @@ public:
   HWND m_hWnd;
 
   CWnd();
-  virtual ~CWnd();  // destroys a window still attached to it
+  virtual ~CWnd(); // destroys a window still attached to it
 
   operator HWND() const { return m_hWnd; }
   HWND GetSafeHwnd() const { return m_hWnd; }
@@ -75,10 +75,10 @@ public:
   BOOL SubclassWindow(HWND hWnd);
   HWND UnsubclassWindow();
 
-  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
-                      CWnd *pParentWnd, UINT nID, CCreateContext *pContext = NULL);
-  BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL);
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd,
+                      UINT nID, CCreateContext *pContext = NULL);
+  BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL);
   virtual BOOL DestroyWindow();
 
   virtual BOOL PreCreateWindow(CREATESTRUCT &cs);
@@ -156,7 +156,6 @@ public:
   BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, CRgn *prgnUpdate = NULL,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
-
   // Passes the current message to the window's original procedure.
   LRESULT Default();
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -195,7 +194,7 @@ protected:
   afx_msg HCURSOR OnQueryDragIcon();
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar);
 
-  WNDPROC m_pfnSuper;  // the procedure the window had before it was subclassed
+  WNDPROC m_pfnSuper; // the procedure the window had before it was subclassed
   int m_nModalResult;
 
   DECLARE_MESSAGE_MAP()
@@ -213,37 +212,39 @@ void AFXAPI AfxLockTempMaps();
 BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
 
 // Window message-map entries, with the handler signatures they call.
-#define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, AfxSig_is, AFX_MSG_HANDLER(int (CWnd::*)(LPCREATESTRUCT), OnCreate)},
-#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, AfxSig_vwii, AFX_MSG_HANDLER(void (CWnd::*)(UINT, int, int), OnSize)},
-#define ON_WM_ERASEBKGND() {WM_ERASEBKGND, 0, 0, 0, AfxSig_bD, AFX_MSG_HANDLER(BOOL (CWnd::*)(CDC *), OnEraseBkgnd)},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AfxSig_vv, AFX_MSG_HANDLER(void (CWnd::*)(void), OnPaint)},
+#define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, AfxSig_is, AFX_MSG_HANDLER(int(CWnd::*)(LPCREATESTRUCT), OnCreate)},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, AfxSig_vwii, AFX_MSG_HANDLER(void(CWnd::*)(UINT, int, int), OnSize)},
+#define ON_WM_ERASEBKGND() {WM_ERASEBKGND, 0, 0, 0, AfxSig_bD, AFX_MSG_HANDLER(BOOL(CWnd::*)(CDC *), OnEraseBkgnd)},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AfxSig_vv, AFX_MSG_HANDLER(void(CWnd::*)(void), OnPaint)},
 #define ON_WM_LBUTTONDOWN() \
-  {WM_LBUTTONDOWN, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void (CWnd::*)(UINT, CPoint), OnLButtonDown)},
-#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void (CWnd::*)(UINT, CPoint), OnLButtonUp)},
-#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void (CWnd::*)(UINT, CPoint), OnMouseMove)},
-#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, AfxSig_vwww, AFX_MSG_HANDLER(void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)},
-#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, AfxSig_vwww, AFX_MSG_HANDLER(void (CWnd::*)(UINT, UINT, UINT), OnKeyUp)},
+  {WM_LBUTTONDOWN, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void(CWnd::*)(UINT, CPoint), OnLButtonDown)},
+#define ON_WM_LBUTTONUP() \
+  {WM_LBUTTONUP, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void(CWnd::*)(UINT, CPoint), OnLButtonUp)},
+#define ON_WM_MOUSEMOVE() \
+  {WM_MOUSEMOVE, 0, 0, 0, AfxSig_vwp, AFX_MSG_HANDLER(void(CWnd::*)(UINT, CPoint), OnMouseMove)},
+#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, AfxSig_vwww, AFX_MSG_HANDLER(void(CWnd::*)(UINT, UINT, UINT), OnKeyDown)},
+#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, AfxSig_vwww, AFX_MSG_HANDLER(void(CWnd::*)(UINT, UINT, UINT), OnKeyUp)},
 // The point is in screen coordinates, as the message carries it.
 #define ON_WM_MOUSEWHEEL() \
-  {WM_MOUSEWHEEL, 0, 0, 0, AfxSig_bwsp, AFX_MSG_HANDLER(BOOL (CWnd::*)(UINT, short, CPoint), OnMouseWheel)},
+  {WM_MOUSEWHEEL, 0, 0, 0, AfxSig_bwsp, AFX_MSG_HANDLER(BOOL(CWnd::*)(UINT, short, CPoint), OnMouseWheel)},
 #define ON_WM_SETCURSOR() \
-  {WM_SETCURSOR, 0, 0, 0, AfxSig_bWww, AFX_MSG_HANDLER(BOOL (CWnd::*)(CWnd *, UINT, UINT), OnSetCursor)},
-#define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, AfxSig_vW, AFX_MSG_HANDLER(void (CWnd::*)(CWnd *), OnSetFocus)},
-#define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, 0, AfxSig_vW, AFX_MSG_HANDLER(void (CWnd::*)(CWnd *), OnKillFocus)},
+  {WM_SETCURSOR, 0, 0, 0, AfxSig_bWww, AFX_MSG_HANDLER(BOOL(CWnd::*)(CWnd *, UINT, UINT), OnSetCursor)},
+#define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, AfxSig_vW, AFX_MSG_HANDLER(void(CWnd::*)(CWnd *), OnSetFocus)},
+#define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, 0, AfxSig_vW, AFX_MSG_HANDLER(void(CWnd::*)(CWnd *), OnKillFocus)},
 #define ON_WM_CAPTURECHANGED() \
-  {WM_CAPTURECHANGED, 0, 0, 0, AfxSig_vW2, AFX_MSG_HANDLER(void (CWnd::*)(CWnd *), OnCaptureChanged)},
+  {WM_CAPTURECHANGED, 0, 0, 0, AfxSig_vW2, AFX_MSG_HANDLER(void(CWnd::*)(CWnd *), OnCaptureChanged)},
 // The point is in screen coordinates, as the message carries it.
-#define ON_WM_NCHITTEST() {WM_NCHITTEST, 0, 0, 0, AfxSig_wp, AFX_MSG_HANDLER(UINT (CWnd::*)(CPoint), OnNcHitTest)},
+#define ON_WM_NCHITTEST() {WM_NCHITTEST, 0, 0, 0, AfxSig_wp, AFX_MSG_HANDLER(UINT(CWnd::*)(CPoint), OnNcHitTest)},
 #define ON_WM_SYSCOMMAND() \
-  {WM_SYSCOMMAND, 0, 0, 0, AfxSig_vwl, AFX_MSG_HANDLER(void (CWnd::*)(UINT, LPARAM), OnSysCommand)},
+  {WM_SYSCOMMAND, 0, 0, 0, AfxSig_vwl, AFX_MSG_HANDLER(void(CWnd::*)(UINT, LPARAM), OnSysCommand)},
 #define ON_WM_QUERYDRAGICON() \
-  {WM_QUERYDRAGICON, 0, 0, 0, AfxSig_hv, AFX_MSG_HANDLER(HCURSOR (CWnd::*)(void), OnQueryDragIcon)},
+  {WM_QUERYDRAGICON, 0, 0, 0, AfxSig_hv, AFX_MSG_HANDLER(HCURSOR(CWnd::*)(void), OnQueryDragIcon)},
 #define ON_WM_HSCROLL() \
-  {WM_HSCROLL, 0, 0, 0, AfxSig_vwwW, AFX_MSG_HANDLER(void (CWnd::*)(UINT, UINT, CScrollBar *), OnHScroll)},
+  {WM_HSCROLL, 0, 0, 0, AfxSig_vwwW, AFX_MSG_HANDLER(void(CWnd::*)(UINT, UINT, CScrollBar *), OnHScroll)},
 // The parent's colour query for this control, reflected to it: HBRUSH CtlColor(CDC*, UINT).
 // A NULL brush leaves the query to the parent.
 #define ON_WM_CTLCOLOR_REFLECT() \
-  {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_hDw, AFX_MSG_HANDLER(HBRUSH (CWnd::*)(CDC *, UINT), CtlColor)},
+  {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_hDw, AFX_MSG_HANDLER(HBRUSH(CWnd::*)(CDC *, UINT), CtlColor)},
 
 class CScrollBar : public CWnd {
   DECLARE_DYNAMIC(CScrollBar)

@@ -42,8 +42,8 @@ int WINAPI FillRect(HDC hDC, CONST RECT *lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, CONST RECT *lprc, HBRUSH hbr);
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
 #define DrawText DrawTextA
-BOOL WINAPI DrawStateA(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData, int x,
-                       int y, int cx, int cy, UINT uFlags);
+BOOL WINAPI DrawStateA(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData, int x, int y,
+                       int cx, int cy, UINT uFlags);
 #define DrawState DrawStateA
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
 

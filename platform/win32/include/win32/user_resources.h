@@ -44,8 +44,8 @@ BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 /* Draws through the AND mask (SRCAND) and then the colour image (SRCINVERT), in the DC's
    coordinates and clip; sizes of 0 mean the icon's own size (DI_DEFAULTSIZE: the standard size). */
 BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon);
-BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth,
-                       UINT istepIfAniCur, HBRUSH hbrFlickerFreeDraw, UINT diFlags);
+BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT istepIfAniCur,
+                       HBRUSH hbrFlickerFreeDraw, UINT diFlags);
 
 W32_END_DECLS
 

@@ -15,7 +15,7 @@ HDC CreateWindowDC(HWND hwnd, const SurfaceView &surface, POINT origin, const Re
 void DeleteWindowDC(HDC dc);
 
 // Region objects behind HRGN handles.
-Region *RegionFromHandle(HRGN rgn);     // nullptr for a null, stale or non-region handle
+Region *RegionFromHandle(HRGN rgn); // nullptr for a null, stale or non-region handle
 HRGN CreateRegionHandle(const Region &r);
 
 // Pixels of a bitmap object (for icons, cursors and screenshots); an invalid view for a bad handle.

@@ -19,11 +19,11 @@ enum class HandleTag : uint8_t {
   Pen = 5,
   Font = 6,
   Region = 7,
-  Icon = 8,   // icons and cursors
+  Icon = 8, // icons and cursors
   Menu = 9,
   Module = 10,
   Resource = 11,
-  Key = 12,   // registry keys
+  Key = 12,    // registry keys
   Global = 13, // loaded resources
 };
 

@@ -21,11 +21,11 @@ public:
 
   bool Empty() const { return !pending_ && rects_.empty(); }
   bool SingleRect() const { return !pending_ && rects_.size() == 1; }
-  RECT Box() const { return box_; }     // {0,0,0,0} when empty
+  RECT Box() const { return box_; } // {0,0,0,0} when empty
   bool Contains(int x, int y) const;
   bool Intersects(const RECT &r) const;
   void Offset(int dx, int dy);
-  void SetRect(const RECT &r);       // becomes FromRect(r), keeping its storage
+  void SetRect(const RECT &r); // becomes FromRect(r), keeping its storage
   // Becomes FromEllipse(box), keeping its storage. An ellipse of 1024 pixels or more either way
   // keeps only its box until its rectangles are asked for: its box, its pixels, a move and a cut
   // to a rectangle (and FillRgn through a clip) work out only the rows they need.
@@ -69,7 +69,10 @@ template <class Fn> void Region::ForEachRectInRows(LONG top, LONG bottom, Fn &&f
   size_t lo = 0, hi = rects_.size();
   while (lo < hi) {
     size_t mid = (lo + hi) / 2;
-    if (rects_[mid].bottom <= top) lo = mid + 1; else hi = mid;
+    if (rects_[mid].bottom <= top)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   for (size_t i = lo; i < rects_.size() && rects_[i].top < bottom; ++i) fn(rects_[i]);
 }

@@ -74,8 +74,10 @@ std::string FindDesktopFile(const std::string &id) {
   std::vector<std::string> dirs;
   const char *home = std::getenv("XDG_DATA_HOME");
   const char *user = std::getenv("HOME");
-  if (home && *home) dirs.push_back(home);
-  else if (user && *user) dirs.push_back(std::string(user) + "/.local/share");
+  if (home && *home)
+    dirs.push_back(home);
+  else if (user && *user)
+    dirs.push_back(std::string(user) + "/.local/share");
   const char *data = std::getenv("XDG_DATA_DIRS");
   std::stringstream list(data && *data ? data : "/usr/local/share:/usr/share");
   for (std::string d; std::getline(list, d, ':');)
@@ -91,8 +93,10 @@ std::string ExecOfDesktopFile(const std::string &path) {
   std::ifstream in(path);
   bool inEntry = false;
   for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] == '[') inEntry = line.rfind("[Desktop Entry]", 0) == 0;
-    else if (inEntry && line.rfind("Exec=", 0) == 0) return UnescapeValue(line.substr(5));
+    if (!line.empty() && line[0] == '[')
+      inEntry = line.rfind("[Desktop Entry]", 0) == 0;
+    else if (inEntry && line.rfind("Exec=", 0) == 0)
+      return UnescapeValue(line.substr(5));
   }
   return "";
 }

@@ -31,7 +31,7 @@ struct Tooltip {
   bool active = true;
   UINT initialMs = 500;
   HFONT font = nullptr;
-  int current = -1;    // tool under the pointer, pending or shown
+  int current = -1; // tool under the pointer, pending or shown
   bool shown = false;
   bool suppressed = false; // a button was pressed in the current tool: no tip until it is left
   POINT last{-1, -1};
@@ -184,8 +184,10 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!ValidInfo(ti)) return FALSE;
     Tool tool{ti->uFlags, ti->hwnd, ti->uId, ti->rect, TextOf(ti)};
     int i = FindTool(*t, ti->hwnd, ti->uId);
-    if (i >= 0) t->tools[size_t(i)] = std::move(tool);
-    else t->tools.push_back(std::move(tool));
+    if (i >= 0)
+      t->tools[size_t(i)] = std::move(tool);
+    else
+      t->tools.push_back(std::move(tool));
     return TRUE;
   }
   case TTM_DELTOOLA: {
@@ -203,8 +205,10 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!ValidInfo(ti)) return 0;
     int i = FindTool(*t, ti->hwnd, ti->uId);
     if (i < 0) return 0;
-    if (msg == TTM_NEWTOOLRECTA) t->tools[size_t(i)].rect = ti->rect;
-    else t->tools[size_t(i)].text = TextOf(ti);
+    if (msg == TTM_NEWTOOLRECTA)
+      t->tools[size_t(i)].rect = ti->rect;
+    else
+      t->tools[size_t(i)].text = TextOf(ti);
     if (t->shown && t->current == i) InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
   }
@@ -240,8 +244,6 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterTooltipClass() {
-  RegisterControlClass(TOOLTIPS_CLASSA, TooltipProc, CS_SAVEBITS);
-}
+void RegisterTooltipClass() { RegisterControlClass(TOOLTIPS_CLASSA, TooltipProc, CS_SAVEBITS); }
 
 } // namespace w32::comctl

@@ -26,8 +26,8 @@ ControlState<Trackbar> &Instances() {
 
 Trackbar *Get(HWND hwnd) { return Instances().Of(hwnd); }
 
-constexpr int kMargin = 8;     // channel ends inset from the client edges
-constexpr int kThumbHalf = 5;  // thumb is 11 pixels wide
+constexpr int kMargin = 8;    // channel ends inset from the client edges
+constexpr int kThumbHalf = 5; // thumb is 11 pixels wide
 
 struct Geometry {
   int left, right, midY, thumbHalfH;
@@ -257,9 +257,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
   }
   // Losing the capture, to anyone and pressed or not, ends the track; a press of its own goes on.
-  case WM_CAPTURECHANGED:
-    Notify(hwnd, TB_ENDTRACK);
-    return 0;
+  case WM_CAPTURECHANGED: Notify(hwnd, TB_ENDTRACK); return 0;
 
   case WM_NCDESTROY: return Instances().EndOfLife(hwnd, wp, lp);
   default: break;
@@ -269,8 +267,6 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterTrackbarClass() {
-  RegisterControlClass(TRACKBAR_CLASSA, TrackbarProc, 0);
-}
+void RegisterTrackbarClass() { RegisterControlClass(TRACKBAR_CLASSA, TrackbarProc, 0); }
 
 } // namespace w32::comctl

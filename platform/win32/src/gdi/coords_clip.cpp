@@ -28,9 +28,13 @@ BOOL GetOrigin(HDC hdc, POINT DcState::*field, LPPOINT out) {
 extern "C" {
 
 // Logical point p lands on device point p - window origin + viewport origin.
-BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetOrigin(hdc, &DcState::windowOrg, x, y, lppt); }
+BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  return SetOrigin(hdc, &DcState::windowOrg, x, y, lppt);
+}
 BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppoint) { return GetOrigin(hdc, &DcState::windowOrg, lppoint); }
-BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetOrigin(hdc, &DcState::viewportOrg, x, y, lppt); }
+BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  return SetOrigin(hdc, &DcState::viewportOrg, x, y, lppt);
+}
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint) { return GetOrigin(hdc, &DcState::viewportOrg, lppoint); }
 
 // The box of everything drawing may touch, in logical coordinates: for a memory DC the bitmap,
@@ -68,8 +72,10 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   Dc *dc = GetDc(hdc);
   if (!dc) return ERROR;
-  int64_t dx = int64_t(dc->st.viewportOrg.x) - dc->st.windowOrg.x, dy = int64_t(dc->st.viewportOrg.y) - dc->st.windowOrg.y;
-  Region r = Region::FromRect(RECT{ClampLong(left + dx), ClampLong(top + dy), ClampLong(right + dx), ClampLong(bottom + dy)});
+  int64_t dx = int64_t(dc->st.viewportOrg.x) - dc->st.windowOrg.x,
+          dy = int64_t(dc->st.viewportOrg.y) - dc->st.windowOrg.y;
+  Region r =
+      Region::FromRect(RECT{ClampLong(left + dx), ClampLong(top + dy), ClampLong(right + dx), ClampLong(bottom + dy)});
   if (dc->st.hasUserClip)
     dc->st.userClip = dc->st.userClip.Intersect(r);
   else

@@ -115,8 +115,8 @@ Dc::PixelFast Dc::ComputeFast() const {
   f.width = uint32_t(clipBox.right - clipBox.left);
   f.height = uint32_t(clipBox.bottom - clipBox.top);
   f.stride = surface.stride;
-  f.origin = reinterpret_cast<uintptr_t>(surface.pixels) +
-             uintptr_t(OffY() * surface.stride + OffX()) * sizeof(uint32_t);
+  f.origin =
+      reinterpret_cast<uintptr_t>(surface.pixels) + uintptr_t(OffY() * surface.stride + OffX()) * sizeof(uint32_t);
   f.ok = true;
   return f;
 }

@@ -27,8 +27,8 @@ struct DcState {
 struct Dc : Recycled<Dc> {
   bool memory = true;
   HWND hwnd = nullptr;
-  SurfaceView surface; // where pixels go (the selected bitmap, or the window's top-level surface)
-  bool mono = false;   // the selected bitmap is black and white
+  SurfaceView surface;      // where pixels go (the selected bitmap, or the window's top-level surface)
+  bool mono = false;        // the selected bitmap is black and white
   POINT deviceOrigin{0, 0}; // device (0,0) in surface pixels
   Region baseClip;          // surface pixels: the window's visible part, or the whole bitmap
   DcState st;
@@ -56,8 +56,8 @@ struct Dc : Recycled<Dc> {
   // Logical -> surface offset (MM_TEXT: a pure translation).
   int64_t OffX() const { return int64_t(deviceOrigin.x) - st.windowOrg.x + st.viewportOrg.x; }
   int64_t OffY() const { return int64_t(deviceOrigin.y) - st.windowOrg.y + st.viewportOrg.y; }
-  void UpdateClip();  // also refreshes the fast path
-  void UpdateFast();  // after the origins change; also refreshes the last DC's copy
+  void UpdateClip(); // also refreshes the fast path
+  void UpdateFast(); // after the origins change; also refreshes the last DC's copy
   // The pixel a colour becomes on this DC's surface (inline: single-pixel calls pay for every call).
   uint32_t Pixel(COLORREF c) const { return mono ? MonoPixel(c) : PixelFromColor(c & 0x00FFFFFF); }
   static uint32_t MonoPixel(COLORREF c);

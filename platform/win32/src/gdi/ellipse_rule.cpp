@@ -66,8 +66,7 @@ struct WalkState {
 // The walk from `s`, steep part first; emit(Y, hi, lo) takes each finished row. Before a column
 // for which stop(X, Y) holds it returns where it stands, that row unfinished; otherwise it ends
 // with the top row emitted and X below 1.
-template <class T, class EmitFn, class StopFn>
-WalkState Walk(const Box &b, WalkState s, EmitFn &&emit, StopFn &&stop) {
+template <class T, class EmitFn, class StopFn> WalkState Walk(const Box &b, WalkState s, EmitFn &&emit, StopFn &&stop) {
   Rule<T> rule(b);
   auto F = [&](int64_t X, int64_t Y) { return rule.F(X, Y); };
   int64_t X = s.X, Y = s.Y, hi = s.hi, lo = s.lo;
@@ -129,8 +128,8 @@ double Root(double v) { return v > 0 ? std::sqrt(v) : 0; }
 // What a large box's walk does around its turn, and the top row it reaches.
 struct Turn {
   int64_t A = -1, B = -1;
-  bool whole = false;                    // the closed form does not hold: walk the box whole
-  int64_t Ys = 0, Yz = 0, hiZ = 0, Ytop = 0; // rows [Ys, Yz) walked; row Yz begins at hiZ
+  bool whole = false;                            // the closed form does not hold: walk the box whole
+  int64_t Ys = 0, Yz = 0, hiZ = 0, Ytop = 0;     // rows [Ys, Yz) walked; row Yz begins at hiZ
   std::vector<std::pair<int64_t, int64_t>> rows; // hi, lo of rows Ys, Ys + 2, ... below Yz
 };
 

@@ -36,8 +36,10 @@ std::array<Setting, 4> FromEnvironment() {
     char *stop = nullptr;
     unsigned long n = kind < 0 ? 0 : std::strtoul(item.c_str() + colon + 1, &stop, 10);
     if (kind < 0 || n == 0 || n > 0xFFFFFFFFul || !stop || *stop || item[colon + 1] < '0' || item[colon + 1] > '9') {
-      std::fprintf(stderr, "KOLVANE_FAIL_GDI: bad item '%s' (expected KIND:N, KIND font, brush, bitmap or region, N >= 1); "
-                           "no creation faults\n", item.c_str());
+      std::fprintf(stderr,
+                   "KOLVANE_FAIL_GDI: bad item '%s' (expected KIND:N, KIND font, brush, bitmap or region, N >= 1); "
+                   "no creation faults\n",
+                   item.c_str());
       return {};
     }
     s[size_t(kind)].failAt = unsigned(n);

@@ -91,7 +91,8 @@ std::shared_ptr<FontFace> FontFace::Open(const FaceRequest &req) {
   m.maxCharWidth = int(std::lround(face->max_advance_width * scale));
   double ulPos = -face->underline_position * scale, ulThick = face->underline_thickness * scale;
   m.underlineThickness = std::max(1, int(std::lround(ulThick)));
-  m.underlineOffset = std::clamp(int(std::lround(ulPos - ulThick / 2)), 1, std::max(1, m.descent - m.underlineThickness + 1));
+  m.underlineOffset =
+      std::clamp(int(std::lround(ulPos - ulThick / 2)), 1, std::max(1, m.descent - m.underlineThickness + 1));
   m.strikeOffset = os2 && os2->version != 0xFFFF && os2->yStrikeoutPosition > 0
                        ? int(std::lround(os2->yStrikeoutPosition * scale))
                        : std::max(1, m.ascent / 3);

@@ -20,8 +20,8 @@ constexpr long kItalicShear = 0x366A;
 inline int ShearAt(int height, int row) { return int((int64_t(height - 1 - row) * kItalicShear) >> 16); }
 
 struct Glyph {
-  int advance = 0;        // pixels to the next pen position
-  int left = 0, top = 0;  // bitmap offset from the pen position on the baseline (top: upwards)
+  int advance = 0;       // pixels to the next pen position
+  int left = 0, top = 0; // bitmap offset from the pen position on the baseline (top: upwards)
   int width = 0, height = 0;
   // A bit per pixel, rows of `pitch` bytes, the leftmost pixel in the highest bit: a glyph of the
   // largest size takes half a megabyte, not four.
@@ -34,7 +34,7 @@ struct Glyph {
   struct Scaled {
     int scale = 0; // 0: the glyph has bits
     int cellTop = 0, firstRow = 0, inkLeft = 0, overstrike = 0;
-    int shearHeight = 0; // the sheared cell's height; 0 when upright
+    int shearHeight = 0;                                // the sheared cell's height; 0 when upright
     std::vector<std::vector<std::pair<int, int>>> runs; // by file row, from firstRow
     int Shear(int cellY) const { return shearHeight ? ShearAt(shearHeight, cellY) : 0; }
   } scaled;
@@ -60,7 +60,8 @@ struct Glyph {
     if (scaled.scale) {
       const int cellY = scaled.cellTop + y, shift = scaled.Shear(cellY) - scaled.inkLeft;
       for (const auto &[a, b] : scaled.runs[size_t(cellY / scaled.scale - scaled.firstRow)]) {
-        int from = std::max(x0, a * scaled.scale + shift), to = std::min(x1, b * scaled.scale + shift + scaled.overstrike);
+        int from = std::max(x0, a * scaled.scale + shift),
+            to = std::min(x1, b * scaled.scale + shift + scaled.overstrike);
         if (from < to) fn(from, to);
       }
       return;
@@ -79,7 +80,7 @@ struct FaceMetrics {
   int aveCharWidth = 0, maxCharWidth = 0;
   int underlineOffset = 1, underlineThickness = 1; // below the baseline
   int strikeOffset = 3;                            // above the baseline
-  int weight = 0;   // 0: the weight asked for
+  int weight = 0;                                  // 0: the weight asked for
   int overhang = 0; // extra width a synthesised bold or italic string has past its extent
   int charset = -1; // -1: the character set asked for
   BYTE firstChar = 0x1E, lastChar = 0xFF, defaultChar = 0x1F, breakChar = 0x20;
@@ -91,7 +92,7 @@ struct FaceMetrics {
 struct FaceRequest {
   std::string file;
   int index = 0;
-  long em26_6 = 0; // em size in 1/64 pixel
+  long em26_6 = 0;     // em size in 1/64 pixel
   long cellHeight = 0; // positive lfHeight: the cell height asked for (0 when the em size is given)
   bool raster = false; // a Windows bitmap (FNT) font: `index` is the size, drawn `scale` times
   int scale = 1;

@@ -43,8 +43,9 @@ struct Substitute {
 // Without the bitmap fonts: Liberation Sans shares Arial's metrics, the closest to the classic
 // dialog faces. Comic Neue is drawn after Comic Sans.
 constexpr Substitute kSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"}, {"MS Shell Dlg 2", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"}, {"System", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"},
+    {"MS Sans Serif", "Liberation Sans"},  {"MS Shell Dlg", "Liberation Sans"},
+    {"MS Shell Dlg 2", "Liberation Sans"}, {"Microsoft Sans Serif", "Liberation Sans"},
+    {"System", "Liberation Sans"},         {"Comic Sans MS", "Comic Neue"},
 };
 
 bool EqualNoCase(const char *a, const char *b) {

@@ -281,9 +281,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   if (o->stock) return TRUE;
   if (o->selections > 0) return FALSE;
   switch (TagOf(ho)) {
-  case HandleTag::Bitmap:
-    KeepStorage(*GetBitmap((HBITMAP)ho));
-    return Bitmaps().Remove(ho);
+  case HandleTag::Bitmap: KeepStorage(*GetBitmap((HBITMAP)ho)); return Bitmaps().Remove(ho);
   case HandleTag::Brush: return Brushes().Remove(ho);
   case HandleTag::Pen: return Pens().Remove(ho);
   case HandleTag::Font: return Fonts().Remove(ho);

@@ -26,11 +26,9 @@ struct Bitmap : ObjectBase, Recycled<Bitmap> {
   int width = 0, height = 0;
   int bitsPixel = 32; // 1 (black and white only) or 32
   std::vector<uint32_t> storage;
-  size_t offset = 0; // first pixel inside storage (keeps equal-size buffers from aliasing)
+  size_t offset = 0;          // first pixel inside storage (keeps equal-size buffers from aliasing)
   HDC selectedInto = nullptr; // a bitmap lives in at most one memory DC
-  SurfaceView View() {
-    return SurfaceView{storage.data() + offset, width, height, ptrdiff_t(width)};
-  }
+  SurfaceView View() { return SurfaceView{storage.data() + offset, width, height, ptrdiff_t(width)}; }
 };
 
 struct Brush : ObjectBase {

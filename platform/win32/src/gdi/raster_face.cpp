@@ -54,7 +54,9 @@ std::vector<RasterSize> RasterSizesOf(const std::string &file) {
     }
     if (i == 0) count = face->num_faces;
     FT_WinFNT_HeaderRec h{};
-    if (HeaderOf(face, h)) sizes.push_back(RasterSize{int(i), h.pixel_height, h.internal_leading, h.weight ? h.weight : FW_NORMAL, h.max_width});
+    if (HeaderOf(face, h))
+      sizes.push_back(
+          RasterSize{int(i), h.pixel_height, h.internal_leading, h.weight ? h.weight : FW_NORMAL, h.max_width});
     FT_Done_Face(face);
   }
   return sizes;

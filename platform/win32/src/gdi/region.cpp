@@ -45,7 +45,10 @@ void CombineSpans(const std::vector<Span> &a, const std::vector<Span> &b, Op op,
       more = true;
     }
     if (!more) return;
-    bool in = op == Op::And ? (inA && inB) : op == Op::Or ? (inA || inB) : op == Op::Diff ? (inA && !inB) : (inA != inB);
+    bool in = op == Op::And    ? (inA && inB)
+              : op == Op::Or   ? (inA || inB)
+              : op == Op::Diff ? (inA && !inB)
+                               : (inA != inB);
     if (in) {
       if (!out.empty() && out.back().r == x)
         out.back().r = next;
@@ -77,7 +80,8 @@ void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG 
   lastBandStart = rects.size();
   for (size_t k = 0; k < n; ++k) rects.push_back({spans[k].l, top, spans[k].r, bottom});
 }
-void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom, const std::vector<Span> &spans) {
+void AppendBand(std::vector<RECT> &rects, size_t &lastBandStart, LONG top, LONG bottom,
+                const std::vector<Span> &spans) {
   AppendBand(rects, lastBandStart, top, bottom, spans.data(), spans.size());
 }
 
@@ -166,7 +170,8 @@ void EllipseBands(const RECT &box, LONG top, LONG bottom, std::vector<RECT> &rec
   rects.assign(size_t(int64_t(bottom) - top), RECT{0, 0, 0, 0});
   auto place = [&](const gdi::EllipseRow &r) { rects[size_t(int64_t(r.y) - top)] = RECT{r.x0, r.y, r.x1, r.y + 1}; };
   if (int64_t(box.bottom) - box.top <= gdi::kMaxCachedEllipseHeight) {
-    for (gdi::EllipseRow r : gdi::EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, gdi::EllipseForm::Region)) {
+    for (gdi::EllipseRow r :
+         gdi::EllipseRowsAtOrigin(box.right - box.left, box.bottom - box.top, gdi::EllipseForm::Region)) {
       r.y += box.top, r.x0 += box.left, r.x1 += box.left;
       if (r.y >= top && r.y < bottom) place(r);
     }

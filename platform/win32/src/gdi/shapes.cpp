@@ -12,7 +12,9 @@ using namespace w32::gdi;
 
 namespace {
 
-RECT OrderedBox(int l, int t, int r, int b) { return RECT{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
+RECT OrderedBox(int l, int t, int r, int b) {
+  return RECT{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
 
 struct Paint {
   bool pen = false, brush = false;
@@ -64,8 +66,9 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     inside.assign(size_t(to - from), {0, 0});
     RECT inner{p.penWidth, p.penWidth, w - p.penWidth, h - p.penWidth};
     if (!IsEmpty(inner))
-      WalkEllipseRows(inner, EllipseForm::Outlined, from, to,
-                      [&](const EllipseRow &r) { inside[size_t(r.y - from)] = {r.x0, r.x1}; });
+      WalkEllipseRows(inner, EllipseForm::Outlined, from, to, [&](const EllipseRow &r) {
+        inside[size_t(r.y - from)] = {r.x0, r.x1};
+      });
   }
   EllipseForm form = p.pen ? EllipseForm::Outlined : EllipseForm::Filled;
   auto paintRow = [&](const EllipseRow &r) {

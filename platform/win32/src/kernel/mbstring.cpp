@@ -5,6 +5,6 @@
 
 extern "C" unsigned char *_mbsstr(const unsigned char *str, const unsigned char *substr) {
   if (!str || !substr) return nullptr;
-  return reinterpret_cast<unsigned char *>(const_cast<char *>(
-      std::strstr(reinterpret_cast<const char *>(str), reinterpret_cast<const char *>(substr))));
+  return reinterpret_cast<unsigned char *>(
+      const_cast<char *>(std::strstr(reinterpret_cast<const char *>(str), reinterpret_cast<const char *>(substr))));
 }

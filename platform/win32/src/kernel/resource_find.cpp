@@ -26,9 +26,12 @@ HRSRC Find(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, int lang) {
     typeSeen = true;
     if (!KeyEquals(e.name, name)) continue;
     int score = 0;
-    if (lang >= 0 && e.language == lang) score = 3;
-    else if (lang >= 0 && PRIMARYLANGID(e.language) == PRIMARYLANGID(lang)) score = 2;
-    else if (PRIMARYLANGID(e.language) == LANG_NEUTRAL) score = 1;
+    if (lang >= 0 && e.language == lang)
+      score = 3;
+    else if (lang >= 0 && PRIMARYLANGID(e.language) == PRIMARYLANGID(lang))
+      score = 2;
+    else if (PRIMARYLANGID(e.language) == LANG_NEUTRAL)
+      score = 1;
     if (score > bestScore) best = &e, bestScore = score;
   }
   if (!best) {

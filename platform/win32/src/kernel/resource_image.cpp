@@ -80,8 +80,10 @@ Key KeyFromArgument(LPCSTR arg) {
     unsigned v = 0;
     bool digits = arg[1] != 0;
     for (const char *p = arg + 1; *p; ++p) {
-      if (*p < '0' || *p > '9' || v > 0xFFFF) digits = false;
-      else v = v * 10 + unsigned(*p - '0');
+      if (*p < '0' || *p > '9' || v > 0xFFFF)
+        digits = false;
+      else
+        v = v * 10 + unsigned(*p - '0');
     }
     if (digits && v <= 0xFFFF) {
       k.id = WORD(v);

@@ -39,9 +39,7 @@ LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src) {
 
 int WINAPI lstrlenA(LPCSTR s) { return s ? int(std::strlen(s)) : 0; }
 
-int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {
-  return Sign(std::strcmp(a ? a : "", b ? b : ""));
-}
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) { return Sign(std::strcmp(a ? a : "", b ? b : "")); }
 
 // Case is folded for ASCII letters only.
 int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {

@@ -16,8 +16,7 @@ UINT CodeForStartError(int error, const std::string &path) {
   case EAGAIN:
   case E2BIG:
   case EMFILE:
-  case ENFILE:
-    return 0;
+  case ENFILE: return 0;
   case ENOENT: {
     size_t slash = path.rfind('/');
     struct stat st;
@@ -27,10 +26,8 @@ UINT CodeForStartError(int error, const std::string &path) {
   }
   case ENOTDIR:
   case ENAMETOOLONG:
-  case ELOOP:
-    return ERROR_PATH_NOT_FOUND;
-  default:
-    return ERROR_BAD_FORMAT;
+  case ELOOP: return ERROR_PATH_NOT_FOUND;
+  default: return ERROR_BAD_FORMAT;
   }
 }
 

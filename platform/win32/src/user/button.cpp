@@ -14,7 +14,7 @@ namespace {
 
 struct Button {
   HFONT font = nullptr;
-  bool pushed = false;   // drawn pressed
+  bool pushed = false;    // drawn pressed
   bool mouseDown = false; // a press by the mouse holds the capture
   bool spaceDown = false;
 };
@@ -77,8 +77,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Button *b = Get(hwnd);
   if (!b) return DefWindowProcA(hwnd, msg, wp, lp);
   switch (msg) {
-  case BM_GETSTATE:
-    return (b->pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
+  case BM_GETSTATE: return (b->pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
   case BM_SETSTATE: SetPushed(hwnd, *b, wp != 0); return 0;
   case BM_GETCHECK: return BST_UNCHECKED;
   case BM_SETCHECK: return 0;
@@ -171,8 +170,6 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterButtonClass() {
-  RegisterControlClass("Button", ButtonProc, CS_DBLCLKS);
-}
+void RegisterButtonClass() { RegisterControlClass("Button", ButtonProc, CS_DBLCLKS); }
 
 } // namespace w32::controls

@@ -8,25 +8,24 @@
 namespace w32::icon {
 namespace {
 
-const char *const kArrow[] = {
-    "K",           "KK",          "KWK",         "KWWK",        "KWWWK",        "KWWWWK",       "KWWWWWK",
-    "KWWWWWWK",    "KWWWWWWWK",   "KWWWWWWWWK",  "KWWWWWWWWWK", "KWWWWWWKKKKK", "KWWWKWWK",     "KWWKKWWK",
-    "KWK..KWWK",   "KK...KWWK",   "K.....KWWK",  "......KWWK",  ".......KWWK",  ".......KWWK",  "........KK",
-    nullptr};
+const char *const kArrow[] = {"K",           "KK",          "KWK",        "KWWK",       "KWWWK",       "KWWWWK",
+                              "KWWWWWK",     "KWWWWWWK",    "KWWWWWWWK",  "KWWWWWWWWK", "KWWWWWWWWWK", "KWWWWWWKKKKK",
+                              "KWWWKWWK",    "KWWKKWWK",    "KWK..KWWK",  "KK...KWWK",  "K.....KWWK",  "......KWWK",
+                              ".......KWWK", ".......KWWK", "........KK", nullptr};
 
-const char *const kHand[] = {
-    ".....KK",          "....KWWK",         "....KWWK",         "....KWWK",         "....KWWKKK",
-    "....KWWKWWKKK",    "....KWWKWWKWWKK",  "....KWWKWWKWWKWK", ".KK.KWWWWWWWWKWK", "KWWKKWWWWWWWWWWK",
-    "KWWWKWWWWWWWWWWK", ".KWWKWWWWWWWWWWK", "..KWWWWWWWWWWWWK", "..KWWWWWWWWWWWWK", "...KWWWWWWWWWWK",
-    "...KWWWWWWWWWWK",  "....KWWWWWWWWK",   "....KWWWWWWWWK",   "....KKKKKKKKKK",   nullptr};
+const char *const kHand[] = {".....KK",          "....KWWK",         "....KWWK",         "....KWWK",
+                             "....KWWKKK",       "....KWWKWWKKK",    "....KWWKWWKWWKK",  "....KWWKWWKWWKWK",
+                             ".KK.KWWWWWWWWKWK", "KWWKKWWWWWWWWWWK", "KWWWKWWWWWWWWWWK", ".KWWKWWWWWWWWWWK",
+                             "..KWWWWWWWWWWWWK", "..KWWWWWWWWWWWWK", "...KWWWWWWWWWWK",  "...KWWWWWWWWWWK",
+                             "....KWWWWWWWWK",   "....KWWWWWWWWK",   "....KKKKKKKKKK",   nullptr};
 
-const char *const kIBeam[] = {
-    "KKK.KKK", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
-    "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "KKK.KKK", nullptr};
+const char *const kIBeam[] = {"KKK.KKK", "...K...", "...K...", "...K...", "...K...", "...K...",
+                              "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
+                              "...K...", "...K...", "...K...", "KKK.KKK", nullptr};
 
-const char *const kWait[] = {
-    "KKKKKKKKKKK", "KWWWWWWWWWK", ".KWWWWWWWK.", ".KWKKKKKWK.", "..KWKKKWK..", "...KWKWK...", "....KWK....",
-    "...KWWWK...", "..KWWKWWK..", ".KWWWWWWWK.", ".KWWWKWWWK.", "KWWKKKKKWWK", "KKKKKKKKKKK", nullptr};
+const char *const kWait[] = {"KKKKKKKKKKK", "KWWWWWWWWWK", ".KWWWWWWWK.", ".KWKKKKKWK.", "..KWKKKWK..",
+                             "...KWKWK...", "....KWK....", "...KWWWK...", "..KWWKWWK..", ".KWWWWWWWK.",
+                             ".KWWWKWWWK.", "KWWKKKKKWWK", "KKKKKKKKKKK", nullptr};
 
 HICON StockCursor(WORD id) {
   static std::map<WORD, HICON> made;
@@ -34,10 +33,10 @@ HICON StockCursor(WORD id) {
   const char *const *rows;
   POINT hot;
   switch (id) {
-  case 32512: rows = kArrow, hot = {0, 0}; break;  // IDC_ARROW
-  case 32649: rows = kHand, hot = {5, 0}; break;   // IDC_HAND
-  case 32513: rows = kIBeam, hot = {3, 8}; break;  // IDC_IBEAM
-  case 32514: rows = kWait, hot = {5, 6}; break;   // IDC_WAIT
+  case 32512: rows = kArrow, hot = {0, 0}; break; // IDC_ARROW
+  case 32649: rows = kHand, hot = {5, 0}; break;  // IDC_HAND
+  case 32513: rows = kIBeam, hot = {3, 8}; break; // IDC_IBEAM
+  case 32514: rows = kWait, hot = {5, 6}; break;  // IDC_WAIT
   default: return nullptr;
   }
   HICON h = Add(FromPicture(rows, kCursorSize, kCursorSize, hot, false));

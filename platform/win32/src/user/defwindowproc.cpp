@@ -158,8 +158,10 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // Alt+F4 closes and Alt+Space opens the system menu, of the top-level window.
     if (lParam & (LPARAM(1) << 29)) {
       HWND top = TopLevelOf(w)->self;
-      if (wParam == VK_F4) SendMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-      else if (wParam == VK_SPACE) SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      if (wParam == VK_F4)
+        SendMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+      else if (wParam == VK_SPACE)
+        SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
     }
     return 0;
   case WM_SYSKEYUP:

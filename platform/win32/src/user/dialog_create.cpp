@@ -117,8 +117,7 @@ HWND CreateFromTemplate(HINSTANCE inst, const void *data, size_t size, HWND owne
     state->ownsFont = state->font != nullptr;
     if (!state->font) state->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   }
-  BaseUnitsOf(state->font ? state->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), state->baseX,
-              state->baseY);
+  BaseUnitsOf(state->font ? state->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), state->baseX, state->baseY);
 
   // Every dialog has the three-dimensional look, and its controls take part in its keys.
   DWORD style = (t.style | DS_3DLOOK) & ~DWORD(WS_VISIBLE);

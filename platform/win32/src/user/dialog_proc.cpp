@@ -32,8 +32,7 @@ LRESULT ColorDefault(HDC dc) {
 
 // Messages whose answer is the dialog procedure's return value itself, not DWLP_MSGRESULT.
 bool ReturnsDirectly(UINT msg) {
-  return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_INITDIALOG ||
-         msg == WM_QUERYDRAGICON;
+  return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_INITDIALOG || msg == WM_QUERYDRAGICON;
 }
 
 } // namespace
@@ -80,8 +79,10 @@ void SetFocusTo(HWND dialog, HWND control) {
   DialogState *s = StateOf(dialog);
   if (!s || !IsWindow(control)) return;
   LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
-  if (code & kPushButton) MoveDefaultLook(dialog, *s, control, code);
-  else LookToDefault(dialog, *s);
+  if (code & kPushButton)
+    MoveDefaultLook(dialog, *s, control, code);
+  else
+    LookToDefault(dialog, *s);
 }
 
 namespace {
@@ -129,7 +130,8 @@ LRESULT DefaultHandling(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DialogState *
     return 1;
   }
   case WM_GETFONT: return s ? LRESULT(s->font) : 0;
-  case WM_SETFONT: return 0; // the dialog font is fixed by the template
+  case WM_SETFONT:
+    return 0; // the dialog font is fixed by the template
   // Activation gives the focus back to the control that had it.
   case WM_ACTIVATE:
     if (!s) break;

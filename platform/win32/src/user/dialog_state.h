@@ -8,17 +8,17 @@
 namespace w32::dlg {
 
 struct DialogState {
-  HFONT font = nullptr;  // the dialog font, given to every control; NULL without DS_SETFONT
-  bool ownsFont = false; // created from the template's font; deleted with the dialog
+  HFONT font = nullptr;     // the dialog font, given to every control; NULL without DS_SETFONT
+  bool ownsFont = false;    // created from the template's font; deleted with the dialog
   int baseX = 0, baseY = 0; // dialog base units in pixels
   bool ended = false;
   INT_PTR result = 0;
   bool modal = false;         // run by DialogBox*
   bool disabledOwner = false; // DialogBox disabled the owner before making the dialog; given back at the end
   HWND owner = nullptr;
-  HWND focusSave = nullptr;   // control to get the focus back when the dialog is activated
-  int defId = 0;              // DM_SETDEFID's id; 0 for none
-  HWND look = nullptr;        // the push button drawn as the default one
+  HWND focusSave = nullptr; // control to get the focus back when the dialog is activated
+  int defId = 0;            // DM_SETDEFID's id; 0 for none
+  HWND look = nullptr;      // the push button drawn as the default one
 };
 
 DialogState *StateOf(HWND dialog); // nullptr when the window is not a dialog

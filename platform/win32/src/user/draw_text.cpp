@@ -11,9 +11,9 @@
 namespace {
 
 struct Line {
-  std::string text;                // what the line's width is measured from
-  size_t drawn = 0;                // how much of text is drawn and aligned
-  std::vector<size_t> underlined;  // positions of characters that followed a prefix ampersand
+  std::string text;               // what the line's width is measured from
+  size_t drawn = 0;               // how much of text is drawn and aligned
+  std::vector<size_t> underlined; // positions of characters that followed a prefix ampersand
 };
 
 LONG Clamp(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -170,8 +170,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
       // An odd pixel left over goes above the text, as the Windows build places it under Wine.
       const int64_t spare = int64_t(r.bottom) - r.top - lineH;
       y = r.top + spare - spare / 2;
-    }
-    else if (format & DT_BOTTOM)
+    } else if (format & DT_BOTTOM)
       y = r.bottom - lineH;
   }
   const int answer = Clamp(y - r.top + total);

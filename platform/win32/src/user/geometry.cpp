@@ -66,9 +66,12 @@ bool Restack(Window *w, HWND after) {
   const std::vector<HWND> before = list;
   list.erase(std::remove(list.begin(), list.end(), self), list.end());
   bool toTop = after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST || !W(after);
-  if (after == HWND_BOTTOM) list.insert(list.begin(), self);
-  else if (toTop) list.push_back(self);
-  else list.insert(std::find(list.begin(), list.end(), after), self); // directly beneath `after`
+  if (after == HWND_BOTTOM)
+    list.insert(list.begin(), self);
+  else if (toTop)
+    list.push_back(self);
+  else
+    list.insert(std::find(list.begin(), list.end(), after), self); // directly beneath `after`
   if (toTop && !w->parent) {
     std::vector<HWND> owned;
     for (HWND t : list)
@@ -247,8 +250,8 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UI
     target.bottom = target.top + std::max(wp.cy, 0);
   }
   bool moved = target.left != old.left || target.top != old.top;
-  bool sized = (target.right - target.left) != (old.right - old.left) ||
-               (target.bottom - target.top) != (old.bottom - old.top);
+  bool sized =
+      (target.right - target.left) != (old.right - old.left) || (target.bottom - target.top) != (old.bottom - old.top);
   bool geometry = (moved || sized) && !w->minimized;
   if (w->minimized && (moved || sized)) {
     // An icon keeps its size; the size it will have is the restored one.
@@ -296,14 +299,18 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND after, int x, int y, int cx, int cy, UI
     w->style |= WS_VISIBLE;
     GeometryChanged();
     InvalidateWindowArea(hWnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    if (w->parent) InvalidateBeneath(hWnd, w->rect);
-    else Host().WindowShown(hWnd, true);
+    if (w->parent)
+      InvalidateBeneath(hWnd, w->rect);
+    else
+      Host().WindowShown(hWnd, true);
     shown = true;
   } else if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
     w->style &= ~DWORD(WS_VISIBLE);
     GeometryChanged();
-    if (w->parent) InvalidateBeneath(hWnd, w->rect);
-    else Host().WindowShown(hWnd, false);
+    if (w->parent)
+      InvalidateBeneath(hWnd, w->rect);
+    else
+      Host().WindowShown(hWnd, false);
     hidden = true;
   }
   if (!w->parent && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && (w->style & WS_VISIBLE) && S().active != hWnd)
@@ -341,8 +348,10 @@ BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
   if (!show && !wasVisible) return FALSE;
 
   UINT swp = SWP_NOSIZE | SWP_NOMOVE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-  if (w->parent) swp |= SWP_NOZORDER | SWP_NOACTIVATE;
-  else if (show && !activate) swp |= SWP_NOACTIVATE | (cmd == SW_SHOWNA ? 0 : SWP_NOZORDER);
+  if (w->parent)
+    swp |= SWP_NOZORDER | SWP_NOACTIVATE;
+  else if (show && !activate)
+    swp |= SWP_NOACTIVATE | (cmd == SW_SHOWNA ? 0 : SWP_NOZORDER);
   if (show != wasVisible) {
     SendMessageA(hWnd, WM_SHOWWINDOW, show, 0);
     if (!(w = W(hWnd))) return wasVisible;
@@ -358,8 +367,10 @@ BOOL WINAPI ShowWindow(HWND hWnd, int cmd) {
   bool minimize = cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE;
   bool restore = cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT || cmd == SW_MAXIMIZE;
   bool restored = restore && w->minimized;
-  if (minimize && !w->minimized) ApplyMinimized(hWnd, true);
-  else if (restored) ApplyMinimized(hWnd, false);
+  if (minimize && !w->minimized)
+    ApplyMinimized(hWnd, true);
+  else if (restored)
+    ApplyMinimized(hWnd, false);
   if (!(w = W(hWnd))) return wasVisible;
   if (activate && !(w->style & WS_DISABLED)) {
     // Raise it and make it active; a restored window takes its focus back on WM_ACTIVATE. A window

@@ -77,7 +77,10 @@ Icon Symbol(bool triangle, uint32_t face, uint32_t ink, const char *const sign[7
 
 Icon Application() {
   static const char *const rows[] = {
-      "", "", "", "",
+      "",
+      "",
+      "",
+      "",
       "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK",
       "..KBBBBBBBBBBBBBBBBBBBBBBBBBBK",
       "..KBBBBBBBBBBBBBBBBBBBBBBBBBBK",
@@ -108,7 +111,7 @@ HICON StockIcon(WORD id) {
   if (auto it = made.find(id); it != made.end()) return it->second;
   Icon icon;
   switch (id) {
-  case 32512: icon = Application(); break;                      // IDI_APPLICATION
+  case 32512: icon = Application(); break;                             // IDI_APPLICATION
   case 32513: icon = Symbol(false, 0xFF0000, 0xFFFFFF, kCross); break; // IDI_HAND
   case 32514: icon = Symbol(false, 0xFFFFFF, 0x0000FF, kQuery); break; // IDI_QUESTION
   case 32515: icon = Symbol(true, 0xFFFF00, 0x000000, kBang); break;   // IDI_EXCLAMATION

@@ -53,8 +53,10 @@ bool GetCursorImage(HCURSOR cursor, CursorImage &out) {
   out.argb.resize(i->color.size());
   for (size_t p = 0; p < i->color.size(); ++p) {
     uint32_t a = i->alpha.empty() ? 0xFF : i->alpha[p];
-    if (!i->mask[p]) out.argb[p] = a << 24 | i->color[p];
-    else out.argb[p] = i->color[p] ? 0xFF000000 : 0; // inverted pixels show black; a backend cannot invert
+    if (!i->mask[p])
+      out.argb[p] = a << 24 | i->color[p];
+    else
+      out.argb[p] = i->color[p] ? 0xFF000000 : 0; // inverted pixels show black; a backend cannot invert
   }
   return true;
 }

@@ -28,9 +28,12 @@ void SetKey(UINT vk, bool down) {
   k = BYTE(down ? (k | 0x80) : (k & ~0x80));
   // The sided keys also count as the plain ones.
   switch (vk) {
-  case VK_LSHIFT: case VK_RSHIFT: SetKey(VK_SHIFT, down); break;
-  case VK_LCONTROL: case VK_RCONTROL: SetKey(VK_CONTROL, down); break;
-  case VK_LMENU: case VK_RMENU: SetKey(VK_MENU, down); break;
+  case VK_LSHIFT:
+  case VK_RSHIFT: SetKey(VK_SHIFT, down); break;
+  case VK_LCONTROL:
+  case VK_RCONTROL: SetKey(VK_CONTROL, down); break;
+  case VK_LMENU:
+  case VK_RMENU: SetKey(VK_MENU, down); break;
   default: break;
   }
 }
@@ -50,8 +53,10 @@ bool ConvertPointer(const InputEvent &e, MSG &out) {
   LRESULT hit = HTCLIENT;
   HWND target = nullptr;
   bool captured = s.capture && W(s.capture);
-  if (captured) target = s.capture;
-  else target = PointerTarget(e.screen, hit);
+  if (captured)
+    target = s.capture;
+  else
+    target = PointerTarget(e.screen, hit);
   if (!target) return false;
   if (!captured) {
     // A disabled window (the owner of a modal dialog) ignores the pointer.
@@ -111,8 +116,10 @@ bool ConvertKey(const InputEvent &e, MSG &out) {
   if (!target || !IsWindowEnabled(target)) return false;
   LPARAM lp = 1 | (LPARAM(e.vk & 0xFF) << 16);
   if (alt) lp |= LPARAM(1) << 29;
-  if (!down) lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
-  else if (e.repeat || wasDown) lp |= LPARAM(1) << 30;
+  if (!down)
+    lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+  else if (e.repeat || wasDown)
+    lp |= LPARAM(1) << 30;
   lp &= 0xFFFFFFFF;
   UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   out = MSG{target, msg, WPARAM(e.vk), lp, 0, {}};
@@ -136,8 +143,9 @@ bool ConvertInput(const InputEvent &e, MSG &out) {
     s.cursorPos = e.screen;
     HWND target = s.focus && W(s.focus) ? s.focus : (s.active && W(s.active) ? s.active : nullptr);
     if (!target || !IsWindowEnabled(target)) return false;
-    out = MSG{target, WM_MOUSEWHEEL, MAKEWPARAM(KeyFlags(), WORD(short(e.wheelDelta))),
-              MAKELPARAM(e.screen.x, e.screen.y), 0, {}};
+    out = MSG{
+        target, WM_MOUSEWHEEL, MAKEWPARAM(KeyFlags(), WORD(short(e.wheelDelta))), MAKELPARAM(e.screen.x, e.screen.y), 0,
+        {}};
     return true;
   }
   case InputEvent::KeyDown:

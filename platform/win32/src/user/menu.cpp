@@ -70,8 +70,10 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
   menu::Item it;
   it.flags = uFlags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP);
   it.id = uIDNewItem;
-  if (uFlags & MF_SEPARATOR) it.flags |= MF_GRAYED | MF_DISABLED;
-  else it.text = lpNewItem ? lpNewItem : "";
+  if (uFlags & MF_SEPARATOR)
+    it.flags |= MF_GRAYED | MF_DISABLED;
+  else
+    it.text = lpNewItem ? lpNewItem : "";
   if ((it.flags & MF_POPUP) && !menu::FromHandle(reinterpret_cast<HMENU>(uIDNewItem))) return FALSE;
   m->items.push_back(std::move(it));
   return TRUE;

@@ -18,9 +18,9 @@ namespace w32::menu {
 namespace {
 
 constexpr const char *kClass = "#32768";
-constexpr int kBorder = 3;       // raised frame and a pixel of the menu colour
+constexpr int kBorder = 3; // raised frame and a pixel of the menu colour
 constexpr int kSeparatorH = 9;
-constexpr int kCheckW = 17;      // room left of the text for a check mark
+constexpr int kCheckW = 17; // room left of the text for a check mark
 constexpr int kAccelGap = 16;
 
 HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
@@ -47,7 +47,7 @@ struct Popup {
   HMENU menu = nullptr;
   std::vector<RECT> rects; // item rectangles, client coordinates
   int hot = -1;
-  int textW = 0;           // left part width, for placing the accelerator part
+  int textW = 0; // left part width, for placing the accelerator part
   BoldFont bold;
 };
 
@@ -131,7 +131,8 @@ void Paint(HWND hwnd, Popup &p) {
       RECT a{tl.left + dx, tl.top + dy, tl.right + dx, tl.bottom + dy};
       DrawTextA(dc, l.c_str(), int(l.size()), &a, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
       RECT b{tr.left + dx, tr.top + dy, tr.right + dx, tr.bottom + dy};
-      if (!rt.empty()) DrawTextA(dc, rt.c_str(), int(rt.size()), &b, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+      if (!rt.empty())
+        DrawTextA(dc, rt.c_str(), int(rt.size()), &b, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
     };
     if (!Enabled(it)) {
       if (!hot) text(1, 1, COLOR_BTNHIGHLIGHT); // the classic embossed grey
@@ -200,10 +201,14 @@ UINT RunPopup(HMENU hMenu, UINT flags, int x, int y, HWND owner, bool selectFirs
   for (const Item &it : m->items)
     if (it.flags & MFS_DEFAULT) p->bold.Make();
   SIZE sz = Layout(*p);
-  if (flags & TPM_RIGHTALIGN) x -= sz.cx;
-  else if (flags & TPM_CENTERALIGN) x -= sz.cx / 2;
-  if (flags & TPM_BOTTOMALIGN) y -= sz.cy;
-  else if (flags & TPM_VCENTERALIGN) y -= sz.cy / 2;
+  if (flags & TPM_RIGHTALIGN)
+    x -= sz.cx;
+  else if (flags & TPM_CENTERALIGN)
+    x -= sz.cx / 2;
+  if (flags & TPM_BOTTOMALIGN)
+    y -= sz.cy;
+  else if (flags & TPM_VCENTERALIGN)
+    y -= sz.cy / 2;
   int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   x = std::max(0, std::min<int>(x, sw - sz.cx));
   y = std::max(0, std::min<int>(y, sh - sz.cy));
@@ -326,9 +331,7 @@ void ShowSystemMenu(HWND hwnd, POINT screen, bool byKeyboard) {
 
 namespace w32::controls {
 
-void RegisterMenuClass() {
-  RegisterControlClass(menu::kClass, menu::PopupProc, CS_SAVEBITS);
-}
+void RegisterMenuClass() { RegisterControlClass(menu::kClass, menu::PopupProc, CS_SAVEBITS); }
 
 } // namespace w32::controls
 

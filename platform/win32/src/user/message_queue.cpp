@@ -56,8 +56,10 @@ bool TakePaint(MSG &out, HWND filter, bool remove) {
         stack.pop_back();
         Window *w = W(c);
         if (!w || !IsShown(w)) continue;
-        if (!w->update.Empty() || w->internalPaint || w->framePending) h = c;
-        else stack.insert(stack.end(), w->children.begin(), w->children.end());
+        if (!w->update.Empty() || w->internalPaint || w->framePending)
+          h = c;
+        else
+          stack.insert(stack.end(), w->children.begin(), w->children.end());
       }
     } else if (!filter) {
       h = FindWindowToPaint();
@@ -209,8 +211,10 @@ BOOL WINAPI TranslateMessage(CONST MSG *msg) {
   bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   int ch = -1;
   if (vk >= 'A' && vk <= 'Z') {
-    if (ctrl) ch = int(vk - 'A' + 1);
-    else ch = (shift != caps) ? int(vk) : int(vk - 'A' + 'a');
+    if (ctrl)
+      ch = int(vk - 'A' + 1);
+    else
+      ch = (shift != caps) ? int(vk) : int(vk - 'A' + 'a');
   } else if (vk >= '0' && vk <= '9') {
     static const char kShifted[] = ")!@#$%^&*(";
     ch = shift ? kShifted[vk - '0'] : int(vk);
@@ -227,8 +231,8 @@ BOOL WINAPI TranslateMessage(CONST MSG *msg) {
     }
   }
   if (ch < 0) return FALSE;
-  MSG c{msg->hwnd, msg->message == WM_SYSKEYDOWN ? UINT(WM_SYSCHAR) : UINT(WM_CHAR), WPARAM(ch), msg->lParam,
-        msg->time, msg->pt};
+  MSG c{msg->hwnd, msg->message == WM_SYSKEYDOWN ? UINT(WM_SYSCHAR) : UINT(WM_CHAR), WPARAM(ch), msg->lParam, msg->time,
+        msg->pt};
   S().posted.push_front(c);
   NotifyObserver(true, c.hwnd, c.message, c.wParam, c.lParam);
   return TRUE;

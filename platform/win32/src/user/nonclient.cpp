@@ -15,9 +15,12 @@ bool HasModalFrame(DWORD style, DWORD exStyle, const WindowClass *cls) {
 
 Frame FrameFor(DWORD style, DWORD exStyle, const WindowClass *cls) {
   Frame f;
-  if (style & WS_THICKFRAME) f.border = GetSystemMetrics(SM_CXFRAME);
-  else if ((style & WS_DLGFRAME) || HasModalFrame(style, exStyle, cls)) f.border = GetSystemMetrics(SM_CXDLGFRAME);
-  else if (style & WS_BORDER) f.border = GetSystemMetrics(SM_CXBORDER);
+  if (style & WS_THICKFRAME)
+    f.border = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || HasModalFrame(style, exStyle, cls))
+    f.border = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER)
+    f.border = GetSystemMetrics(SM_CXBORDER);
   if (exStyle & WS_EX_CLIENTEDGE) f.border += GetSystemMetrics(SM_CXEDGE);
   if (exStyle & WS_EX_STATICEDGE) f.border += GetSystemMetrics(SM_CXBORDER);
   if ((style & WS_CAPTION) == WS_CAPTION) f.caption = GetSystemMetrics(SM_CYCAPTION);

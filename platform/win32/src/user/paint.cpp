@@ -342,9 +342,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, CONST RECT *rect) {
   return RedrawWindow(hWnd, rect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
 }
 
-BOOL WINAPI ValidateRgn(HWND hWnd, HRGN rgn) {
-  return RedrawWindow(hWnd, nullptr, rgn, RDW_VALIDATE | RDW_NOCHILDREN);
-}
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN rgn) { return RedrawWindow(hWnd, nullptr, rgn, RDW_VALIDATE | RDW_NOCHILDREN); }
 
 // Paints the window and then its children, if their update regions are not empty.
 BOOL WINAPI UpdateWindow(HWND hWnd) {

@@ -69,8 +69,10 @@ BOOL WINAPI UnionRect(LPRECT dst, CONST RECT *a, CONST RECT *b) {
     *dst = {0, 0, 0, 0};
     return FALSE;
   }
-  if (ea) *dst = *b;
-  else if (eb) *dst = *a;
+  if (ea)
+    *dst = *b;
+  else if (eb)
+    *dst = *a;
   else
     *dst = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
             std::max(a->bottom, b->bottom)};

@@ -138,8 +138,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterStaticClass() {
-  RegisterControlClass("Static", StaticProc, CS_DBLCLKS);
-}
+void RegisterStaticClass() { RegisterControlClass("Static", StaticProc, CS_DBLCLKS); }
 
 } // namespace w32::controls

@@ -7,7 +7,9 @@ namespace w32::user {
 
 namespace {
 
-bool IsPointer(UINT m) { return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCLBUTTONDBLCLK); }
+bool IsPointer(UINT m) {
+  return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCLBUTTONDBLCLK);
+}
 bool IsKey(UINT m) { return m >= WM_KEYFIRST && m <= WM_KEYLAST; }
 
 // Takes the next message; false when the loop must end (WM_QUIT, which is put back).
@@ -60,7 +62,8 @@ void RunMoveLoop(HWND hwnd) {
       if (byMouse) moveTo({S().cursorPos.x - start.x, S().cursorPos.y - start.y});
       continue;
     }
-    if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP || (!byMouse && (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN)))
+    if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP ||
+        (!byMouse && (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN)))
       break;
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
       UINT vk = UINT(m.wParam);

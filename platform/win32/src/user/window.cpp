@@ -179,8 +179,10 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
   w->self = h;
   w->client = ClientFromWindowRect(w, RECT{0, 0, cx, cy});
   // New children go to the bottom, so that the first one created heads the stacking and tab order.
-  if (parent) W(parent)->children.insert(W(parent)->children.begin(), h);
-  else S().topLevels.push_back(h);
+  if (parent)
+    W(parent)->children.insert(W(parent)->children.begin(), h);
+  else
+    S().topLevels.push_back(h);
   if (!parent) ResizeSurface(w);
   GeometryChanged();
 
@@ -223,7 +225,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     return nullptr;
   }
   if (!(w = W(h))) return nullptr;
-  SendMessageA(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+  SendMessageA(h, WM_SIZE, SIZE_RESTORED,
+               MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
   if (!(w = W(h))) return nullptr;
   SendMessageA(h, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
   if (!(w = W(h))) return nullptr;
@@ -261,8 +264,10 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
   // top-level window through SetWindowPos alone, which leaves it active.
   if (S().capture && IsDescendant(hWnd, S().capture)) S().capture = nullptr;
   if (w->style & WS_VISIBLE) {
-    if (top) SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-    else ShowWindow(hWnd, SW_HIDE);
+    if (top)
+      SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    else
+      ShowWindow(hWnd, SW_HIDE);
     if (!(w = W(hWnd))) return TRUE;
   }
   if (top && S().active == hWnd) ActivateOtherWindow(hWnd);
@@ -315,8 +320,7 @@ HWND WINAPI GetWindow(HWND hWnd, UINT cmd) {
   if (cmd == GW_OWNER) return w->owner;
   if (cmd == GW_ENABLEDPOPUP) {
     for (auto it = S().topLevels.rbegin(); it != S().topLevels.rend(); ++it)
-      if (Window *o = W(*it); o && o->owner == hWnd && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED))
-        return *it;
+      if (Window *o = W(*it); o && o->owner == hWnd && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED)) return *it;
     return nullptr;
   }
   const std::vector<HWND> &list = w->parent ? W(w->parent)->children : S().topLevels;
@@ -382,7 +386,10 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int index, LONG_PTR value) {
     old = LONG_PTR(w->proc);
     if (value) w->proc = WNDPROC(value);
     return old;
-  case GWLP_HINSTANCE: old = LONG_PTR(w->instance); w->instance = HINSTANCE(value); return old;
+  case GWLP_HINSTANCE:
+    old = LONG_PTR(w->instance);
+    w->instance = HINSTANCE(value);
+    return old;
   case GWLP_HWNDPARENT:
     old = LONG_PTR(w->owner);
     if (!w->parent) w->owner = HWND(value);
@@ -394,9 +401,19 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int index, LONG_PTR value) {
     GeometryChanged();
     return old;
   }
-  case GWL_EXSTYLE: old = LONG_PTR(LONG(w->exStyle)); w->exStyle = DWORD(value); GeometryChanged(); return old;
-  case GWLP_USERDATA: old = w->userData; w->userData = value; return old;
-  case GWLP_ID: old = w->id; w->id = value; return old;
+  case GWL_EXSTYLE:
+    old = LONG_PTR(LONG(w->exStyle));
+    w->exStyle = DWORD(value);
+    GeometryChanged();
+    return old;
+  case GWLP_USERDATA:
+    old = w->userData;
+    w->userData = value;
+    return old;
+  case GWLP_ID:
+    old = w->id;
+    w->id = value;
+    return old;
   default: break;
   }
   if (index < 0 || size_t(index) + sizeof(LONG_PTR) > w->extra.size()) {

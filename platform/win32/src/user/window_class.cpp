@@ -58,9 +58,7 @@ ATOM Register(const WNDCLASSEXA &wc) {
 
 } // namespace
 
-const WindowClass *FindClass(LPCSTR name) {
-  return FindClassMutable(name);
-}
+const WindowClass *FindClass(LPCSTR name) { return FindClassMutable(name); }
 
 } // namespace w32::user
 

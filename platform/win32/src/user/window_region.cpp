@@ -25,7 +25,8 @@ int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
   if (old) DeleteObject(old);
   GeometryChanged();
   SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (bRedraw ? 0 : SWP_NOREDRAW));
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                   (bRedraw ? 0 : SWP_NOREDRAW));
   return 1;
 }
 

@@ -36,11 +36,11 @@ struct Window {
   const WindowClass *cls = nullptr;
   WNDPROC proc = nullptr;
   DWORD style = 0, exStyle = 0;
-  HWND parent = nullptr; // child windows only
-  HWND owner = nullptr;  // top-level windows only
+  HWND parent = nullptr;      // child windows only
+  HWND owner = nullptr;       // top-level windows only
   std::vector<HWND> children; // bottom to top
-  RECT rect{};   // window rectangle: in the parent's client coordinates, or in screen coordinates
-  RECT client{}; // client rectangle in window coordinates
+  RECT rect{};                // window rectangle: in the parent's client coordinates, or in screen coordinates
+  RECT client{};              // client rectangle in window coordinates
   std::string text;
   LONG_PTR id = 0, userData = 0;
   HINSTANCE instance = nullptr;
@@ -49,7 +49,7 @@ struct Window {
   HICON iconBig = nullptr, iconSmall = nullptr;
   HRGN windowRgn = nullptr; // owned; in window coordinates
 
-  Region update;           // client coordinates
+  Region update; // client coordinates
   bool erasePending = false;
   bool framePending = false;
   bool internalPaint = false;
@@ -107,7 +107,7 @@ struct State {
   std::vector<Timer> timers;
   UINT_PTR nextTimerId = 1;
 
-  BYTE keys[256] = {}; // bit 7 down, bit 0 toggled
+  BYTE keys[256] = {};     // bit 7 down, bit 0 toggled
   int minimizedWidth = 36; // client width of a minimised window (SPI_SETMINIMIZEDMETRICS)
   POINT cursorPos{0, 0};
   HCURSOR cursor = nullptr;
@@ -139,11 +139,11 @@ inline void GeometryChanged() { ++S().epoch; }
 const WindowClass *FindClass(LPCSTR name);
 
 // Coordinates.
-POINT WindowOriginScreen(const Window *w);  // the window rectangle's top-left in screen coordinates
+POINT WindowOriginScreen(const Window *w); // the window rectangle's top-left in screen coordinates
 POINT ClientOriginScreen(const Window *w);
 Window *TopLevelOf(Window *w);
-POINT SurfaceOffset(const Window *w); // the window rectangle's top-left in its top-level's surface
-bool IsShown(const Window *w);         // this window and all its ancestors are visible
+POINT SurfaceOffset(const Window *w);     // the window rectangle's top-left in its top-level's surface
+bool IsShown(const Window *w);            // this window and all its ancestors are visible
 bool IsDescendant(HWND ancestor, HWND h); // h == ancestor or below it
 
 // The window under the pointer and its hit code (see geometry.cpp).

@@ -33,9 +33,8 @@ TEST_F(CommonControls, ExRegistersTheClassesItsFlagsName) {
     DWORD icc;
     bool trackbar, tooltip;
   } cases[] = {
-      {ICC_BAR_CLASSES, true, true},       {ICC_TAB_CLASSES, false, true},
-      {ICC_TREEVIEW_CLASSES, false, true}, {ICC_WIN95_CLASSES, true, true},
-      {ICC_LISTVIEW_CLASSES, false, false}, {0, false, false},
+      {ICC_BAR_CLASSES, true, true},   {ICC_TAB_CLASSES, false, true},       {ICC_TREEVIEW_CLASSES, false, true},
+      {ICC_WIN95_CLASSES, true, true}, {ICC_LISTVIEW_CLASSES, false, false}, {0, false, false},
   };
   for (const Case &c : cases) {
     UnregisterClassA(TRACKBAR_CLASSA, nullptr);

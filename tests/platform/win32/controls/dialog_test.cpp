@@ -238,7 +238,8 @@ TEST_F(Dialog, ManagerAddsItsStyles) {
     HWND d = CreateDialogIndirectParamA(nullptr, t.get(), nullptr, nullptr, 0);
     ASSERT_TRUE(d);
     EXPECT_EQ(DWORD(GetWindowLongA(d, GWL_STYLE)), 0x84C800C4u);
-    EXPECT_EQ(DWORD(GetWindowLongA(d, GWL_EXSTYLE)), DWORD(WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+    EXPECT_EQ(DWORD(GetWindowLongA(d, GWL_EXSTYLE)),
+              DWORD(WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
     for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
       EXPECT_EQ(DWORD(GetWindowLongA(c, GWL_EXSTYLE)), DWORD(WS_EX_NOPARENTNOTIFY)) << GetDlgCtrlID(c);
     DestroyWindow(d);
@@ -365,8 +366,11 @@ TEST_F(DialogKeys, EnterEscapeAndClose) {
     int focus;
     UINT vk;
     int command;
-  } cases[] = {{13, VK_RETURN, IDOK}, {IDCANCEL, VK_RETURN, IDCANCEL}, {10, VK_RETURN, 10},
-               {13, VK_ESCAPE, IDCANCEL}, {IDOK, VK_ESCAPE, IDCANCEL}};
+  } cases[] = {{13, VK_RETURN, IDOK},
+               {IDCANCEL, VK_RETURN, IDCANCEL},
+               {10, VK_RETURN, 10},
+               {13, VK_ESCAPE, IDCANCEL},
+               {IDOK, VK_ESCAPE, IDCANCEL}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.focus);
     SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, c.focus)), TRUE);
@@ -453,7 +457,8 @@ std::vector<std::string> Asked(const msgrec::MessageRecorder &rec) {
 TEST_F(DialogKeys, TabAndEnterAskOnlyTheControlsTheyConcern) {
   msgrec::MessageRecorder rec;
   rec.Watch(d, "dialog");
-  const std::pair<int, const char *> kWatched[] = {{10, "A"}, {11, "static"}, {13, "tb"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  const std::pair<int, const char *> kWatched[] = {
+      {10, "A"}, {11, "static"}, {13, "tb"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
   for (const auto &[id, name] : kWatched) rec.Watch(GetDlgItem(d, id), name);
   SendMessageA(d, WM_NEXTDLGCTL, WPARAM(GetDlgItem(d, 13)), TRUE);
   struct Case {
@@ -462,13 +467,19 @@ TEST_F(DialogKeys, TabAndEnterAskOnlyTheControlsTheyConcern) {
     bool shift;
     std::vector<std::string> asked;
   } cases[] = {
-      {"Tab from the trackbar", VK_TAB, false,
+      {"Tab from the trackbar",
+       VK_TAB,
+       false,
        {"tb WM_GETDLGCODE key", "dialog WM_NEXTDLGCTL", "OK WM_GETDLGCODE 0", "tb WM_KILLFOCUS", "OK WM_SETFOCUS",
         "OK WM_GETDLGCODE 0"}},
-      {"Shift+Tab back to it (Shift itself is asked about first)", VK_TAB, true,
-       {"OK WM_GETDLGCODE key", "OK WM_GETDLGCODE key", "dialog WM_NEXTDLGCTL", "tb WM_GETDLGCODE 0", "OK WM_KILLFOCUS", "tb WM_SETFOCUS",
-        "tb WM_GETDLGCODE 0", "OK WM_GETDLGCODE 0"}},
-      {"Enter on the trackbar", VK_RETURN, false,
+      {"Shift+Tab back to it (Shift itself is asked about first)",
+       VK_TAB,
+       true,
+       {"OK WM_GETDLGCODE key", "OK WM_GETDLGCODE key", "dialog WM_NEXTDLGCTL", "tb WM_GETDLGCODE 0", "OK WM_KILLFOCUS",
+        "tb WM_SETFOCUS", "tb WM_GETDLGCODE 0", "OK WM_GETDLGCODE 0"}},
+      {"Enter on the trackbar",
+       VK_RETURN,
+       false,
        {"tb WM_GETDLGCODE key", "tb WM_GETDLGCODE 0", "dialog DM_GETDEFID", "dialog WM_COMMAND"}},
   };
   for (const Case &c : cases) {
@@ -673,8 +684,8 @@ TEST_F(Dialog, EndDialogEnablesAndActivatesTheOwner) {
 TEST_F(Dialog, AModalBoxDisablesItsOwnerBeforeItIsMadeAndHoldsTheFocusItselfAsItEnds) {
   msgrec::MessageRecorder rec;
   HWND owner = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});
-  rec.Only({WM_CANCELMODE, WM_ENABLE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_INITDIALOG,
-            WM_DESTROY});
+  rec.Only(
+      {WM_CANCELMODE, WM_ENABLE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_INITDIALOG, WM_DESTROY});
   rec.Clear();
   HWND box = nullptr, ok = nullptr;
   test::DialogHook() = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
@@ -747,7 +758,8 @@ TEST_F(Dialog, EveryModalBoxGivesTheKeyboardBackToTheControlThatHadIt) {
          MSG m;
          while (!ended && GetMessageA(&m, nullptr, 0, 0))
            if (!IsDialogMessageA(box, &m)) DispatchMessageA(&m);
-         SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+         SetWindowPos(box, nullptr, 0, 0, 0, 0,
+                      SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
          EnableWindow(owner, TRUE);
          if (GetActiveWindow() == box || !GetActiveWindow()) SetActiveWindow(owner);
          DestroyWindow(box);

@@ -19,13 +19,16 @@ TEST(Menu, ItemsAndQueries) {
   HMENU m = CreatePopupMenu();
   ASSERT_TRUE(AppendMenuA(m, MF_STRING, 100, "&Open"));
   ASSERT_TRUE(AppendMenuA(m, MF_SEPARATOR, 0, nullptr));
-  ASSERT_TRUE(AppendMenuA(m, MF_STRING | MF_GRAYED, 101, "Inf&o \xFC" "ber..."));
+  ASSERT_TRUE(AppendMenuA(m, MF_STRING | MF_GRAYED, 101,
+                          "Inf&o \xFC"
+                          "ber..."));
   EXPECT_EQ(GetMenuItemCount(m), 3);
   EXPECT_EQ(GetMenuItemID(m, 0), 100u);
   EXPECT_EQ(GetMenuItemID(m, 1), 0u); // a separator, which can never be chosen
   EXPECT_EQ(GetMenuState(m, 1, MF_BYPOSITION), UINT(MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
   EXPECT_EQ(GetMenuItemID(m, 3), UINT(-1));
-  EXPECT_EQ(ItemText(m, 2), "Inf&o \xFC" "ber...");
+  EXPECT_EQ(ItemText(m, 2), "Inf&o \xFC"
+                            "ber...");
   EXPECT_EQ(GetMenuState(m, 101, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
 
   // Copies stop at the buffer: cchMax - 1 characters and a terminator.
@@ -77,11 +80,14 @@ TEST_F(SystemMenu, StandardEntriesThenAppendedOnes) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(GetMenuState(m, UINT(i), MF_BYPOSITION), states[i]) << i;
 
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 0x0010, "Inf&o \xFC" "ber KolvaneCtrlDemo...");
+  AppendMenuA(m, MF_STRING, 0x0010,
+              "Inf&o \xFC"
+              "ber KolvaneCtrlDemo...");
   ASSERT_EQ(GetMenuItemCount(m), 9);
   EXPECT_EQ(GetMenuItemID(m, 7), 0u);
   EXPECT_EQ(GetMenuItemID(m, 8), 0x10u);
-  EXPECT_EQ(ItemText(m, 8), "Inf&o \xFC" "ber KolvaneCtrlDemo...");
+  EXPECT_EQ(ItemText(m, 8), "Inf&o \xFC"
+                            "ber KolvaneCtrlDemo...");
 
   EXPECT_EQ(GetSystemMenu(w, TRUE), nullptr); // revert: the standard menu again
   EXPECT_EQ(GetMenuItemCount(GetSystemMenu(w, FALSE)), 7);
@@ -122,7 +128,9 @@ TEST_F(SystemMenu, GreysWhatDoesNotApply) {
 TEST_F(SystemMenu, ChosenEntryArrivesAsSysCommand) {
   HMENU m = GetSystemMenu(w, FALSE);
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(m, MF_STRING, 0x0010, "Inf&o \xFC" "ber KolvaneCtrlDemo...");
+  AppendMenuA(m, MF_STRING, 0x0010,
+              "Inf&o \xFC"
+              "ber KolvaneCtrlDemo...");
   struct Case {
     const char *name;
     std::vector<UINT> keys;

@@ -105,7 +105,8 @@ void CALLBACK InspectButtons(HWND, UINT, UINT_PTR, DWORD) {
     GetClassNameA(c, cls, sizeof cls);
     if (std::string(cls) != "Button") continue;
     bool def = (GetWindowLongA(c, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    g_buttons.buttons += (g_buttons.buttons.empty() ? "" : " ") + std::to_string(GetDlgCtrlID(c)) + (def ? "(default)" : "");
+    g_buttons.buttons +=
+        (g_buttons.buttons.empty() ? "" : " ") + std::to_string(GetDlgCtrlID(c)) + (def ? "(default)" : "");
   }
   g_buttons.focus = GetDlgCtrlID(GetFocus());
   g_buttons.defId = SendMessageA(box, DM_GETDEFID, 0, 0);

@@ -16,7 +16,8 @@ TEST(ProgramTemplates, AboutBox) {
   test::DialogHook() = [](HWND, UINT m, WPARAM, LPARAM) -> INT_PTR { return m == WM_INITDIALOG; };
   HWND d = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(100), nullptr, test::HookProc, 0);
   ASSERT_TRUE(d);
-  EXPECT_EQ(TextOf(d), "Info \xFC" "ber KolvaneCtrlDemo");
+  EXPECT_EQ(TextOf(d), "Info \xFC"
+                       "ber KolvaneCtrlDemo");
   EXPECT_FALSE(IsWindowVisible(d)); // the template has no WS_VISIBLE
 
   // The icon static takes the program's icon and the icon's size.

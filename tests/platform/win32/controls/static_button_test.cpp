@@ -47,7 +47,9 @@ TEST_F(Controls, StaticLetsTheMouseThroughUnlessItNotifies) {
   const struct {
     DWORD style;
     LRESULT hit;
-  } cases[] = {{SS_LEFT, HTTRANSPARENT}, {SS_CENTER | SS_NOPREFIX, HTTRANSPARENT}, {SS_ICON, HTTRANSPARENT},
+  } cases[] = {{SS_LEFT, HTTRANSPARENT},
+               {SS_CENTER | SS_NOPREFIX, HTTRANSPARENT},
+               {SS_ICON, HTTRANSPARENT},
                {SS_LEFT | SS_NOTIFY, HTCLIENT}};
   for (const auto &c : cases) {
     HWND s = Child("Static", c.style, "x", {0, 0, 40, 20});

@@ -54,13 +54,20 @@ public:
         Dword(it.style), Dword(it.exStyle);
       }
       Word(WORD(it.x)), Word(WORD(it.y)), Word(WORD(it.cx)), Word(WORD(it.cy));
-      if (d.extended) Dword(DWORD(it.id));
-      else Word(WORD(it.id));
-      if (it.className == "Button") Word(0xFFFF), Word(0x80);
-      else if (it.className == "Static") Word(0xFFFF), Word(0x82);
-      else Str(it.className);
-      if (it.textOrdinal >= 0) Word(0xFFFF), Word(WORD(it.textOrdinal));
-      else Str(it.text);
+      if (d.extended)
+        Dword(DWORD(it.id));
+      else
+        Word(WORD(it.id));
+      if (it.className == "Button")
+        Word(0xFFFF), Word(0x80);
+      else if (it.className == "Static")
+        Word(0xFFFF), Word(0x82);
+      else
+        Str(it.className);
+      if (it.textOrdinal >= 0)
+        Word(0xFFFF), Word(WORD(it.textOrdinal));
+      else
+        Str(it.text);
       Word(0); // no creation data
     }
     words_.assign((bytes_.size() + 3) / 4, 0);

@@ -97,8 +97,11 @@ TEST_F(Trackbar, ServicesTable) {
       {"pos below clamps", {{TBM_SETPOS, FALSE, -5, 0}}, 0, 100, 0},
       {"min above pos moves it", {{TBM_SETRANGEMIN, FALSE, 10, 0}}, 10, 100, 10},
       {"max below pos moves it", {{TBM_SETPOS, 0, 80, 0}, {TBM_SETRANGEMAX, TRUE, 50, 0}}, 0, 50, 50},
-      {"range change keeps inside pos", {{TBM_SETPOS, 0, 30, 0}, {TBM_SETRANGEMIN, 0, -179, 0}, {TBM_SETRANGEMAX, 1, 180, 0}},
-       -179, 180, 30},
+      {"range change keeps inside pos",
+       {{TBM_SETPOS, 0, 30, 0}, {TBM_SETRANGEMIN, 0, -179, 0}, {TBM_SETRANGEMAX, 1, 180, 0}},
+       -179,
+       180,
+       30},
       {"SETRANGE has signed 16-bit ends", {{TBM_SETRANGE, TRUE, MAKELONG(-179, 180), 0}}, -179, 180, 0},
       // An inverted range is kept as given. Moving one end leaves the position at the minimum;
       // TBM_SETRANGE and TBM_SETPOS clamp up to the minimum and then down to the maximum.
@@ -108,14 +111,25 @@ TEST_F(Trackbar, ServicesTable) {
       {"SETPOS into an inverted range", {{TBM_SETRANGEMIN, 0, 200, 0}, {TBM_SETPOS, 0, 150, 0}}, 200, 100, 100},
       // The tuner's order: 948 clamped to 359 first, then the range, then the position again.
       {"tuner start-up",
-       {{TBM_SETRANGEMAX, 0, 359, 0}, {TBM_SETPOS, 1, 948, 0}, {TBM_SETRANGEMIN, 0, 875, 0},
-        {TBM_SETRANGEMAX, 1, 1080, 0}, {TBM_SETPOS, 1, 948, 0}},
-       875, 1080, 948},
+       {{TBM_SETRANGEMAX, 0, 359, 0},
+        {TBM_SETPOS, 1, 948, 0},
+        {TBM_SETRANGEMIN, 0, 875, 0},
+        {TBM_SETRANGEMAX, 1, 1080, 0},
+        {TBM_SETPOS, 1, 948, 0}},
+       875,
+       1080,
+       948},
       {"32-bit positions", {{TBM_SETRANGEMAX, 0, 100000, 0}, {TBM_SETPOS, 0, 70000, 0}}, 0, 100000, 70000},
       {"line size returns the previous",
-       {{TBM_SETLINESIZE, 0, 5, 1}, {TBM_SETLINESIZE, 0, 1, 5}, {TBM_GETLINESIZE, 0, 0, 1}}, 0, 100, 0},
+       {{TBM_SETLINESIZE, 0, 5, 1}, {TBM_SETLINESIZE, 0, 1, 5}, {TBM_GETLINESIZE, 0, 0, 1}},
+       0,
+       100,
+       0},
       {"page size returns the previous",
-       {{TBM_SETPAGESIZE, 0, 10, 20}, {TBM_SETPAGESIZE, 0, 7, 10}, {TBM_GETPAGESIZE, 0, 0, 7}}, 0, 100, 0},
+       {{TBM_SETPAGESIZE, 0, 10, 20}, {TBM_SETPAGESIZE, 0, 7, 10}, {TBM_GETPAGESIZE, 0, 0, 7}},
+       0,
+       100,
+       0},
   };
   for (const ServiceCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,8 +151,8 @@ TEST_F(Trackbar, ServicesTable) {
 TEST_F(Trackbar, DefaultPageIsAFifthOfTheRangeUntilOneIsSet) {
   struct {
     LONG min, max, page;
-  } const cases[] = {{0, 359, 71}, {-179, 180, 71}, {875, 1080, 41}, {0, 9, 1}, {0, 4, 1},
-                     {10, 10, 1},  {0, 1000, 200},  {100, 0, -20}};
+  } const cases[] = {{0, 359, 71}, {-179, 180, 71}, {875, 1080, 41}, {0, 9, 1},
+                     {0, 4, 1},    {10, 10, 1},     {0, 1000, 200},  {100, 0, -20}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
     Send(TBM_SETRANGEMIN, FALSE, c.min);
@@ -198,10 +212,16 @@ TEST_F(Trackbar, AKeyTowardsTheEndItIsAtOnlyEndsTheTrack) {
     LONG start, line;
     Told told;
   } const cases[] = {
-      {VK_LEFT, 0, 1, {"ENDTRACK 0"}},   {VK_UP, 0, 1, {"ENDTRACK 0"}},  {VK_PRIOR, 0, 1, {"ENDTRACK 0"}},
-      {VK_HOME, 0, 1, {"ENDTRACK 0"}},   {VK_RIGHT, 100, 1, {"ENDTRACK 0"}}, {VK_DOWN, 100, 1, {"ENDTRACK 0"}},
-      {VK_NEXT, 100, 1, {"ENDTRACK 0"}}, {VK_END, 100, 1, {"ENDTRACK 0"}},
-      {VK_RIGHT, 99, 1, {"LINEDOWN 0", "ENDTRACK 0"}}, {VK_HOME, 1, 1, {"TOP 0", "ENDTRACK 0"}},
+      {VK_LEFT, 0, 1, {"ENDTRACK 0"}},
+      {VK_UP, 0, 1, {"ENDTRACK 0"}},
+      {VK_PRIOR, 0, 1, {"ENDTRACK 0"}},
+      {VK_HOME, 0, 1, {"ENDTRACK 0"}},
+      {VK_RIGHT, 100, 1, {"ENDTRACK 0"}},
+      {VK_DOWN, 100, 1, {"ENDTRACK 0"}},
+      {VK_NEXT, 100, 1, {"ENDTRACK 0"}},
+      {VK_END, 100, 1, {"ENDTRACK 0"}},
+      {VK_RIGHT, 99, 1, {"LINEDOWN 0", "ENDTRACK 0"}},
+      {VK_HOME, 1, 1, {"TOP 0", "ENDTRACK 0"}},
       {VK_RIGHT, 50, 0, {"LINEDOWN 0", "ENDTRACK 0"}},
   };
   for (const auto &c : cases) {
@@ -352,8 +372,8 @@ TEST_F(Trackbar, DestroyedByItsParentWhenToldItSaysNothingMore) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     if (!IsWindow(tb))
-      tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 216, 30, parent,
-                           HMENU(intptr_t(7)), nullptr, nullptr);
+      tb = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE, 10, 10, 216, 30, parent, HMENU(intptr_t(7)),
+                           nullptr, nullptr);
     Listener::trackbar = tb;
     Send(TBM_SETPOS, 0, 50);
     TakeTold();

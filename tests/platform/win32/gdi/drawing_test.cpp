@@ -265,8 +265,10 @@ TEST(Shapes, RectangleFramesWithPenAndFillsWithBrush) {
     Selected br(c.dc, CreateSolidBrush(kBlue));
     Rectangle(c.dc, 0, 0, 5, 4);
   }
-  EXPECT_EQ(c.Picture(RECT{0, 0, 6, 5}, kRed), (std::vector<std::string>{"#####.", "#...#.", "#...#.", "#####.", "......"}));
-  EXPECT_EQ(c.Picture(RECT{0, 0, 6, 5}, kBlue), (std::vector<std::string>{"......", ".###..", ".###..", "......", "......"}));
+  EXPECT_EQ(c.Picture(RECT{0, 0, 6, 5}, kRed),
+            (std::vector<std::string>{"#####.", "#...#.", "#...#.", "#####.", "......"}));
+  EXPECT_EQ(c.Picture(RECT{0, 0, 6, 5}, kBlue),
+            (std::vector<std::string>{"......", ".###..", ".###..", "......", "......"}));
   c.Fill(kWhite);
   SelectObject(c.dc, GetStockObject(NULL_PEN));
   SelectObject(c.dc, GetStockObject(BLACK_BRUSH));

@@ -19,10 +19,12 @@ struct Font {
   int avgWidth = 0, maxWidth = 0;
   int firstChar = 0, lastChar = 0, defaultChar = 0, breakChar = 0;
   std::string face;
-  std::vector<int> widths;                     // per character from firstChar to lastChar
+  std::vector<int> widths;                      // per character from firstChar to lastChar
   std::vector<std::vector<std::string>> glyphs; // per character: pixelHeight rows of '#' and '.'
 
-  int Width(int ch) const { return ch >= firstChar && ch <= lastChar ? widths[size_t(ch - firstChar)] : Width(firstChar + defaultChar); }
+  int Width(int ch) const {
+    return ch >= firstChar && ch <= lastChar ? widths[size_t(ch - firstChar)] : Width(firstChar + defaultChar);
+  }
   const std::vector<std::string> &Glyph(int ch) const {
     return ch >= firstChar && ch <= lastChar ? glyphs[size_t(ch - firstChar)] : Glyph(firstChar + defaultChar);
   }
@@ -72,7 +74,8 @@ inline Font ReadFnt(const Reader &r, size_t at) {
     std::vector<std::string> rows(size_t(f.pixelHeight), std::string(size_t(width), '.'));
     for (int y = 0; y < f.pixelHeight; ++y)
       for (int x = 0; x < width; ++x)
-        if (r.U8(bits + size_t(x / 8) * size_t(f.pixelHeight) + size_t(y)) & (0x80 >> (x % 8))) rows[size_t(y)][size_t(x)] = '#';
+        if (r.U8(bits + size_t(x / 8) * size_t(f.pixelHeight) + size_t(y)) & (0x80 >> (x % 8)))
+          rows[size_t(y)][size_t(x)] = '#';
     f.widths.push_back(width);
     f.glyphs.push_back(std::move(rows));
   }

@@ -21,14 +21,11 @@ struct CircleRow {
   int y, x0, x1, i0, i1;
 };
 const CircleRow kCircleRows[] = {
-    {0, 32584, 32947, 32947, 32947},   // the top row, all outline
-    {1, 32452, 33079, 32584, 32947},   // climbs on X = 626 under the top's 362
-    {2, 32361, 33170, 32452, 33079},
-    {9000, 10209, 55322, 10210, 55321}, // around the turn from steep to shallow
-    {9600, 9593, 55938, 9594, 55937},
-    {10000, 9200, 56331, 9201, 56330},
-    {22765, 1563, 63968, 1564, 63967},  // steep
-    {32765, 0, 65531, 1, 65530},        // the middle row
+    {0, 32584, 32947, 32947, 32947},                                         // the top row, all outline
+    {1, 32452, 33079, 32584, 32947},                                         // climbs on X = 626 under the top's 362
+    {2, 32361, 33170, 32452, 33079},     {9000, 10209, 55322, 10210, 55321}, // around the turn from steep to shallow
+    {9600, 9593, 55938, 9594, 55937},    {10000, 9200, 56331, 9201, 56330},  {22765, 1563, 63968, 1564, 63967}, // steep
+    {32765, 0, 65531, 1, 65530},         // the middle row
     {65530, 32584, 32947, 32947, 32947}, // the bottom row mirrors the top
 };
 
@@ -62,7 +59,8 @@ TEST(HugeEllipses, ASmallBitmapShowsTheRowsOfTheRule) {
       for (int edge : {r.x0, r.i0, r.i1, r.x1}) {
         std::vector<COLORREF> px = Strip(edge - 8, r.y, pen);
         for (int i = 0; i < 16; ++i)
-          ASSERT_EQ(px[i], Expected(r, edge - 8 + i, pen)) << "row " << r.y << ", x " << edge - 8 + i << (pen ? " outlined" : " filled");
+          ASSERT_EQ(px[i], Expected(r, edge - 8 + i, pen))
+              << "row " << r.y << ", x " << edge - 8 + i << (pen ? " outlined" : " filled");
       }
 }
 
@@ -107,7 +105,8 @@ TEST(HugeEllipticRegions, FillRgnThroughASmallBitmapFillsTheRowsOfTheRule) {
     Canvas c(16, 1);
     SetWindowOrgEx(c.dc, r.x0 - 8, r.y, nullptr);
     ASSERT_TRUE(FillRgn(c.dc, huge, b));
-    for (int i = 0; i < 16; ++i) ASSERT_EQ(c.At(i, 0), Expected(r, r.x0 - 8 + i, false)) << "row " << r.y << ", x " << i;
+    for (int i = 0; i < 16; ++i)
+      ASSERT_EQ(c.At(i, 0), Expected(r, r.x0 - 8 + i, false)) << "row " << r.y << ", x " << i;
   }
   DeleteObject(b);
   DeleteObject(huge);
@@ -119,15 +118,15 @@ TEST(HugeEllipticRegions, FillRgnThroughASmallBitmapFillsTheRowsOfTheRule) {
 TEST(EllipseRows, RowsAskedForAreThoseOfTheWholeWalk) {
   using w32::gdi::EllipseForm;
   using w32::gdi::EllipseRow;
-  const RECT kBoxes[] = {{0, 0, 1024, 1024},     {-7, 13, 1031, 1038},   {5, -3, 40005, 40004},
-                         {0, 0, 65536, 65536},   {0, 0, 65535, 1030},    {-20, 0, 1500, 65535},
-                         {100, 200, 9100, 3201}, {0, 0, 33001, 32768}};
+  const RECT kBoxes[] = {{0, 0, 1024, 1024},  {-7, 13, 1031, 1038},  {5, -3, 40005, 40004},  {0, 0, 65536, 65536},
+                         {0, 0, 65535, 1030}, {-20, 0, 1500, 65535}, {100, 200, 9100, 3201}, {0, 0, 33001, 32768}};
   for (const RECT &box : kBoxes)
     for (EllipseForm form : {EllipseForm::Outlined, EllipseForm::Filled, EllipseForm::Region}) {
       std::map<LONG, std::tuple<LONG, LONG, LONG, LONG>> whole;
       w32::gdi::WalkEllipse(box, form, [&](const EllipseRow &r) { whole[r.y] = {r.x0, r.x1, r.i0, r.i1}; });
       const LONG h = box.bottom - box.top;
-      const LONG starts[] = {box.top - 3, box.top + h / 8, box.top + h / 6, box.top + h / 5, box.top + h / 2 - 2, box.bottom - 4};
+      const LONG starts[] = {box.top - 3,     box.top + h / 8,     box.top + h / 6,
+                             box.top + h / 5, box.top + h / 2 - 2, box.bottom - 4};
       for (LONG y0 : starts) {
         std::map<LONG, std::tuple<LONG, LONG, LONG, LONG>> asked;
         w32::gdi::WalkEllipseRows(box, form, y0, y0 + 40, [&](const EllipseRow &r) {

@@ -169,7 +169,8 @@ TEST(GdiLiveCounts, ReturnToBaselineAfterCreateSelectRestoreDelete) {
     TextOutA(mem, 0, 0, "Hi", 2);
     RestoreDC(mem, saved);
     SelectObject(mem, oldBmp);
-    for (HGDIOBJ h : {(HGDIOBJ)bmp, (HGDIOBJ)br, (HGDIOBJ)pen, (HGDIOBJ)font, (HGDIOBJ)rgn}) EXPECT_TRUE(DeleteObject(h));
+    for (HGDIOBJ h : {(HGDIOBJ)bmp, (HGDIOBJ)br, (HGDIOBJ)pen, (HGDIOBJ)font, (HGDIOBJ)rgn})
+      EXPECT_TRUE(DeleteObject(h));
     EXPECT_TRUE(DeleteDC(mem));
   }
   ExpectSameCounts(GetLiveCounts(), base);

@@ -162,9 +162,9 @@ TEST_F(BitmapFonts, EveryCharacterIsDrawnAndMeasuredAsTheFileHasIt) {
   // A string measures the sum of its characters' widths.
   FontFor eight("MS Sans Serif", -11);
   const fnt::Font &f = sserife[0];
-  EXPECT_EQ(ExtentOf(eight.h, "Kolvane 42\xB0").cx,
-            f.Width('K') + f.Width('o') + f.Width('l') + f.Width('v') + f.Width('a') + f.Width('n') + f.Width('e') +
-                f.Width(' ') + f.Width('4') + f.Width('2') + f.Width(0xB0));
+  EXPECT_EQ(ExtentOf(eight.h, "Kolvane 42\xB0").cx, f.Width('K') + f.Width('o') + f.Width('l') + f.Width('v') +
+                                                        f.Width('a') + f.Width('n') + f.Width('e') + f.Width(' ') +
+                                                        f.Width('4') + f.Width('2') + f.Width(0xB0));
 }
 
 // The size is the largest, of those the file has and their whole multiples, that does not exceed
@@ -176,10 +176,15 @@ TEST_F(BitmapFonts, SizesAreTheLargestWholeMultipleThatFits) {
     int size, scale;
   };
   const Case cases[] = {
-      {-8, 0, 1},  {-11, 0, 1}, {-12, 0, 1}, {-13, 1, 1}, {-15, 1, 1}, {-16, 2, 1},  {-21, 2, 1},
-      {-22, 0, 2}, {-26, 1, 2}, {-32, 2, 2}, {-33, 0, 3}, {0, 0, 1},   {12, 0, 1},   {13, 0, 1},
-      {15, 0, 1},  {16, 1, 1},  {19, 1, 1},  {20, 2, 1},  {25, 2, 1},  {26, 0, 2},   {32, 1, 2},
-      {39, 0, 3},  {40, 2, 2},  {-143, 1, 11}, {-2048, 2, 128}, {-100000, 2, 128}, {LONG(0x80000000u), 2, 128},
+      {-8, 0, 1},      {-11, 0, 1},       {-12, 0, 1},
+      {-13, 1, 1},     {-15, 1, 1},       {-16, 2, 1},
+      {-21, 2, 1},     {-22, 0, 2},       {-26, 1, 2},
+      {-32, 2, 2},     {-33, 0, 3},       {0, 0, 1},
+      {12, 0, 1},      {13, 0, 1},        {15, 0, 1},
+      {16, 1, 1},      {19, 1, 1},        {20, 2, 1},
+      {25, 2, 1},      {26, 0, 2},        {32, 1, 2},
+      {39, 0, 3},      {40, 2, 2},        {-143, 1, 11},
+      {-2048, 2, 128}, {-100000, 2, 128}, {LONG(0x80000000u), 2, 128},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.height);
@@ -290,7 +295,8 @@ TEST_F(BitmapFonts, AHugeGlyphSeenInPartIsTheFilesSquaresThere) {
     auto inkAt = [&](int cellX, int cellY) {
       const std::string &row = glyph[size_t(cellY / scale)];
       for (int i = 0; i < int(row.size()); ++i)
-        if (row[size_t(i)] == '#' && cellX >= i * scale + shiftAt(cellY) && cellX < (i + 1) * scale + shiftAt(cellY) + overstrike)
+        if (row[size_t(i)] == '#' && cellX >= i * scale + shiftAt(cellY) &&
+            cellX < (i + 1) * scale + shiftAt(cellY) + overstrike)
           return true;
       return false;
     };

@@ -194,7 +194,8 @@ TEST(RegionSeam, KeptBoxIsTheBoundOfItsRectangles) {
     if (r.Rects().empty()) return RECT{0, 0, 0, 0};
     RECT b = r.Rects().front();
     for (const RECT &q : r.Rects())
-      b = RECT{std::min(b.left, q.left), std::min(b.top, q.top), std::max(b.right, q.right), std::max(b.bottom, q.bottom)};
+      b = RECT{std::min(b.left, q.left), std::min(b.top, q.top), std::max(b.right, q.right),
+               std::max(b.bottom, q.bottom)};
     return b;
   };
   Region ell = Region::FromEllipse(RECT{1, 1, 9, 7});

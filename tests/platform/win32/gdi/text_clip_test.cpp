@@ -31,8 +31,8 @@ TEST(TextClip, AClipShowsExactlyTheUnclippedPixelsInsideIt) {
     HFONT font = CreateFontIndirectA(&lf);
     std::vector<COLORREF> whole = Draw(font, nullptr);
     // Single rows and columns through the glyphs, boxes cutting them on every side, and the lot.
-    const RECT kClips[] = {{0, 20, kWidth, 21}, {10, 0, 11, kHeight}, {8, 9, 21, 26}, {0, 0, kWidth, kHeight},
-                           {25, 5, 40, 35}, {4, 3, 5, 33}};
+    const RECT kClips[] = {{0, 20, kWidth, 21},     {10, 0, 11, kHeight}, {8, 9, 21, 26},
+                           {0, 0, kWidth, kHeight}, {25, 5, 40, 35},      {4, 3, 5, 33}};
     for (const RECT &clip : kClips) {
       std::vector<COLORREF> clipped = Draw(font, &clip);
       int inked = 0;

@@ -109,7 +109,8 @@ TEST(Text, AnEmptyStringMeasuresZeroByZero) {
 
 TEST(Text, UnderlineItalicAndBoldChangeTheRendering) {
   HFONT plain = MakeFont("MS Sans Serif", -13), under = MakeFont("MS Sans Serif", -13, true),
-        italic = MakeFont("MS Sans Serif", -13, false, true), bold = MakeFont("MS Sans Serif", -13, false, false, FW_BOLD);
+        italic = MakeFont("MS Sans Serif", -13, false, true),
+        bold = MakeFont("MS Sans Serif", -13, false, false, FW_BOLD);
   Rendered p = Render(plain, "Link text"), u = Render(under, "Link text"), i = Render(italic, "Link text"),
            b = Render(bold, "Link text");
   EXPECT_NE(p.pixels, u.pixels);

@@ -159,8 +159,11 @@ TEST_F(TextRules, VerticalPlacementAnswersWhereTheTextEnds) {
     int answer;
   };
   const Case cases[] = {
-      {DT_SINGLELINE | DT_TOP, h}, {DT_SINGLELINE | DT_VCENTER, 40 - (40 - h) / 2}, {DT_SINGLELINE | DT_BOTTOM, 40},
-      {DT_VCENTER, h},             {DT_BOTTOM, h}, // without DT_SINGLELINE they place nothing
+      {DT_SINGLELINE | DT_TOP, h},
+      {DT_SINGLELINE | DT_VCENTER, 40 - (40 - h) / 2},
+      {DT_SINGLELINE | DT_BOTTOM, 40},
+      {DT_VCENTER, h},
+      {DT_BOTTOM, h}, // without DT_SINGLELINE they place nothing
   };
   for (const Case &k : cases) {
     RECT r{0, 0, 80, 40};
@@ -247,7 +250,8 @@ TEST_F(TextRules, ABrokenLineCountsItsBreakingSpaceButIsPlacedWithoutIt) {
     LONG rect;
     const char *as;
   };
-  const Placed placed[] = {{"aaa bb", W("aaa b"), "aaa"}, {"aaa  bb", W("aaa  b"), "aaa "}, {"aaa   bb", W("aaa  "), "aaa  "}};
+  const Placed placed[] = {
+      {"aaa bb", W("aaa b"), "aaa"}, {"aaa  bb", W("aaa  b"), "aaa "}, {"aaa   bb", W("aaa  "), "aaa  "}};
   for (const Placed &k : placed)
     for (UINT align : {DT_RIGHT, DT_CENTER}) {
       RECT r{0, 0, k.rect, 2 * h};
@@ -271,7 +275,8 @@ TEST(UserState, DisabledTextIsEmbossedInTwoColours) {
   SetTextColor(c.dc, RGB(1, 2, 3));
   SIZE sz{};
   GetTextExtentPoint32A(c.dc, "180\xB0", 4, &sz);
-  EXPECT_TRUE(DrawStateA(c.dc, nullptr, nullptr, (LPARAM) "180\xB0", 0, 5, 4, sz.cx, sz.cy, DSS_DISABLED | DST_PREFIXTEXT));
+  EXPECT_TRUE(
+      DrawStateA(c.dc, nullptr, nullptr, (LPARAM) "180\xB0", 0, 5, 4, sz.cx, sz.cy, DSS_DISABLED | DST_PREFIXTEXT));
   int highlight = 0, shadow = 0, shadowAboveLeftOfHighlight = 0;
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 60; ++x) {

@@ -24,7 +24,7 @@ TEST(FindResource, DataIsTheCompiledTemplate) {
   ASSERT_GE(SizeofResource(nullptr, res), 18u);
   DWORD style;
   std::memcpy(&style, p, 4);
-  EXPECT_EQ(style, 0x80880000u); // WS_POPUP | WS_BORDER | WS_SYSMENU, the default
+  EXPECT_EQ(style, 0x80880000u);                     // WS_POPUP | WS_BORDER | WS_SYSMENU, the default
   EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4, 0u); // templates are DWORD-aligned
 }
 
@@ -42,7 +42,8 @@ TEST(FindResource, MissingTypeOrNameFailsWithItsError) {
 
 TEST(FindResource, ExFormPrefersTheLanguageAsked) {
   HRSRC german = FindResourceExA(nullptr, RT_STRING, MAKEINTRESOURCEA(1), MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
-  HRSRC english = FindResourceExA(nullptr, RT_STRING, MAKEINTRESOURCEA(1), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  HRSRC english =
+      FindResourceExA(nullptr, RT_STRING, MAKEINTRESOURCEA(1), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
   ASSERT_NE(german, nullptr);
   ASSERT_NE(english, nullptr);
   EXPECT_NE(german, english);

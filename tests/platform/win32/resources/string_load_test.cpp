@@ -7,17 +7,14 @@
 #include <string>
 
 TEST(LoadString, ConvertsToWindows1252AndCutsToTheBuffer) {
-  const std::string full = "Gr\xFC\xDF" "e \x80 5";
+  const std::string full = "Gr\xFC\xDF"
+                           "e \x80 5";
   struct Case {
     int cch;
     int ret;
     std::string text;
   } cases[] = {
-      {64, 9, full},
-      {10, 9, full},
-      {9, 8, full.substr(0, 8)},
-      {4, 3, full.substr(0, 3)},
-      {1, 0, ""},
+      {64, 9, full}, {10, 9, full}, {9, 8, full.substr(0, 8)}, {4, 3, full.substr(0, 3)}, {1, 0, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.cch);

@@ -65,10 +65,8 @@ TEST_F(Registry, QueryValueFailuresLeaveTheBufferUntouched) {
     LONG expected;
     LONG sizeAfter;
   } cases[] = {
-      {"missing", ERROR_FILE_NOT_FOUND, MAX_PATH},
-      {"nodefault", ERROR_FILE_NOT_FOUND, MAX_PATH},
-      {"number", ERROR_INVALID_DATA, MAX_PATH},
-      {"long", ERROR_MORE_DATA, 301},
+      {"missing", ERROR_FILE_NOT_FOUND, MAX_PATH}, {"nodefault", ERROR_FILE_NOT_FOUND, MAX_PATH},
+      {"number", ERROR_INVALID_DATA, MAX_PATH},    {"long", ERROR_MORE_DATA, 301},
       {"\\long", ERROR_BAD_PATHNAME, MAX_PATH},
   };
   for (const Case &c : cases) {
@@ -149,7 +147,8 @@ TEST(DesktopAssociation, FillsTheHtmClassFromTheDesktopsHtmlApplication) {
   std::filesystem::create_directories(dir + "/data/applications");
   std::ofstream(dir + "/data/applications/kolvane-browser.desktop")
       << "[Desktop Action new]\nExec=wrong %u\n[Desktop Entry]\nName=Browser\nExec=/opt/kb/browser --new %U\n";
-  std::ofstream(dir + "/xdg-mime") << "#!/bin/sh\n[ \"$*\" = \"query default text/html\" ] && echo kolvane-browser.desktop\n";
+  std::ofstream(dir + "/xdg-mime")
+      << "#!/bin/sh\n[ \"$*\" = \"query default text/html\" ] && echo kolvane-browser.desktop\n";
   chmod((dir + "/xdg-mime").c_str(), 0755);
   std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (dir + ":" + path).c_str(), 1);

@@ -9,9 +9,9 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndRefusesWhatDoesNotFit) {
   struct Case {
     int number, numerator, denominator, expected;
   } cases[] = {
-      {10, 3, 4, 8},           {5, 1, 2, 3},       {-5, 1, 2, -3},       {-5, 1, -2, 3},     {5, 1, -2, -3},
-      {7, 1, 3, 2},            {8, 96, 72, 11},    {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
-      {0x7FFFFFFF, 2, 1, -1},  {1, 1, 0, -1},
+      {10, 3, 4, 8},          {5, 1, 2, 3},  {-5, 1, 2, -3},  {-5, 1, -2, 3},
+      {5, 1, -2, -3},         {7, 1, 3, 2},  {8, 96, 72, 11}, {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
+      {0x7FFFFFFF, 2, 1, -1}, {1, 1, 0, -1},
   };
   for (const Case &c : cases)
     EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)

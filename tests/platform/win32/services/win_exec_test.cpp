@@ -18,13 +18,13 @@ using test::RecorderPath;
 TEST(WinExec, StartsTheProgramWithItsArgumentsAndNoShell) {
   RecordedStart rec;
   std::string canary = rec.Folder() + "/ran";
-  std::string line = std::string("\"") + RecorderPath() + "\" \"one arg\" x;touch " + canary + " |`touch " +
-                     canary + "` $(touch " + canary + ")&&>" + canary;
+  std::string line = std::string("\"") + RecorderPath() + "\" \"one arg\" x;touch " + canary + " |`touch " + canary +
+                     "` $(touch " + canary + ")&&>" + canary;
   EXPECT_GE(WinExec(line.c_str(), SW_SHOW), 33u);
   auto args = rec.Args();
   ASSERT_TRUE(args);
-  std::vector<std::string> expected = {"one arg",     "x;touch", canary, "|`touch", canary + "`",
-                                       "$(touch",     canary + ")&&>" + canary};
+  std::vector<std::string> expected = {
+      "one arg", "x;touch", canary, "|`touch", canary + "`", "$(touch", canary + ")&&>" + canary};
   EXPECT_EQ(*args, expected);
   EXPECT_FALSE(std::filesystem::exists(canary));
 }

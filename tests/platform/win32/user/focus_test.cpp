@@ -71,7 +71,8 @@ TEST_F(Focus, AnActiveWindowGoingAwayLosesItsActivationFirstAndTheFocusLast) {
   };
   const Way kWays[] = {
       {"ShowWindow(SW_HIDE)", [](HWND h) { ShowWindow(h, SW_HIDE); }},
-      {"SWP_HIDEWINDOW", [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE); }},
+      {"SWP_HIDEWINDOW",
+       [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE); }},
       {"DestroyWindow", [](HWND h) { DestroyWindow(h); }},
   };
   for (const Way &way : kWays) {

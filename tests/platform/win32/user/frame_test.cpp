@@ -63,8 +63,8 @@ TEST_F(Frame, CloseBoxSendsScCloseAndTheWindowCloses) {
   HWND h = rec.CreateParent("parent", kDialogLike, {0, 0, 200, 100});
   Pump();
   rec.Clear();
-  rec.Ignore({WM_NCHITTEST, WM_SETCURSOR, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP,
-              WM_KILLFOCUS, WM_GETICON, WM_NCPAINT, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
+  rec.Ignore({WM_NCHITTEST, WM_SETCURSOR, WM_CAPTURECHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS,
+              WM_GETICON, WM_NCPAINT, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
   Button(187, 10, true);
   Button(187, 10, false);
   Pump();
@@ -159,10 +159,10 @@ TEST(SystemColours, ClassicSchemeInColorrefOrder) {
   struct Case {
     int index;
     COLORREF value;
-  } cases[] = {{COLOR_BTNFACE, 0xC0C0C0},       {COLOR_BTNSHADOW, 0x808080},   {COLOR_BTNHIGHLIGHT, 0xFFFFFF},
-               {COLOR_3DDKSHADOW, 0x000000},    {COLOR_3DLIGHT, 0xDFDFDF},     {COLOR_WINDOW, 0xFFFFFF},
+  } cases[] = {{COLOR_BTNFACE, 0xC0C0C0},       {COLOR_BTNSHADOW, 0x808080},       {COLOR_BTNHIGHLIGHT, 0xFFFFFF},
+               {COLOR_3DDKSHADOW, 0x000000},    {COLOR_3DLIGHT, 0xDFDFDF},         {COLOR_WINDOW, 0xFFFFFF},
                {COLOR_ACTIVECAPTION, 0x800000}, {COLOR_INACTIVECAPTION, 0x808080}, {COLOR_BACKGROUND, 0x808000},
-               {COLOR_HIGHLIGHT, 0x800000},     {COLOR_INFOBK, 0xE1FFFF},      {COLOR_GRAYTEXT, 0x808080}};
+               {COLOR_HIGHLIGHT, 0x800000},     {COLOR_INFOBK, 0xE1FFFF},          {COLOR_GRAYTEXT, 0x808080}};
   for (const Case &c : cases) EXPECT_EQ(GetSysColor(c.index), c.value) << c.index;
   EXPECT_EQ(GetSysColor(-1), 0u);
   EXPECT_EQ(GetSysColor(1000), 0u);
@@ -179,12 +179,28 @@ TEST(SystemMetrics, ClassicLookOnItsOneScreen) {
   struct Case {
     int index;
     int value;
-  } cases[] = {{SM_CYVTHUMB, 16},         {SM_CXHTHUMB, 16},        {SM_CYVSCROLL, 16},     {SM_CXHSCROLL, 16},
-               {SM_CXSMSIZE, 13},         {SM_CYSMSIZE, 13},        {SM_CXMENUSIZE, 16},    {SM_CYMENUSIZE, 16},
-               {SM_CXMAXTRACK, 1036},     {SM_CYMAXTRACK, 780},     {SM_CXMAXIMIZED, 1032}, {SM_CYMAXIMIZED, 776},
-               {SM_CXDRAG, 4},            {SM_CYDRAG, 4},           {SM_CXMENUCHECK, 13},   {SM_CYMENUCHECK, 13},
-               {SM_CXVIRTUALSCREEN, 1024}, {SM_CYVIRTUALSCREEN, 768}, {SM_CMONITORS, 1},    {SM_CXFOCUSBORDER, 1},
-               {SM_CYFOCUSBORDER, 1},     {9999, 0}};
+  } cases[] = {{SM_CYVTHUMB, 16},
+               {SM_CXHTHUMB, 16},
+               {SM_CYVSCROLL, 16},
+               {SM_CXHSCROLL, 16},
+               {SM_CXSMSIZE, 13},
+               {SM_CYSMSIZE, 13},
+               {SM_CXMENUSIZE, 16},
+               {SM_CYMENUSIZE, 16},
+               {SM_CXMAXTRACK, 1036},
+               {SM_CYMAXTRACK, 780},
+               {SM_CXMAXIMIZED, 1032},
+               {SM_CYMAXIMIZED, 776},
+               {SM_CXDRAG, 4},
+               {SM_CYDRAG, 4},
+               {SM_CXMENUCHECK, 13},
+               {SM_CYMENUCHECK, 13},
+               {SM_CXVIRTUALSCREEN, 1024},
+               {SM_CYVIRTUALSCREEN, 768},
+               {SM_CMONITORS, 1},
+               {SM_CXFOCUSBORDER, 1},
+               {SM_CYFOCUSBORDER, 1},
+               {9999, 0}};
   for (const Case &c : cases) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
 }
 

@@ -37,7 +37,8 @@ TEST_F(Input, CaptureBringsMovesFromOutsideTheWindow) {
   Move(10, 20); // still over the other window, now for the capture holder
   Move(250, 260);
   Pump();
-  EXPECT_EQ(HitsOf(rec, WM_MOUSEMOVE), (std::vector<Hit>{{"other", 10, 20}, {"target", -190, -180}, {"target", 50, 60}}));
+  EXPECT_EQ(HitsOf(rec, WM_MOUSEMOVE),
+            (std::vector<Hit>{{"other", 10, 20}, {"target", -190, -180}, {"target", 50, 60}}));
   // Capture changes are announced to the window losing it.
   rec.Clear();
   SetCapture(other);
@@ -84,10 +85,10 @@ TEST_F(Input, PointerShowsTheClassCursorOfTheChildUnderItUnlessTheParentAnswersT
   RegisterWithCursor("HandCursor", IDC_HAND);
   const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW), hand = LoadCursorA(nullptr, IDC_HAND),
                 wait = LoadCursorA(nullptr, IDC_WAIT);
-  HWND parent = CreateWindowExA(0, "ArrowCursor", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                                nullptr, nullptr);
-  HWND link = CreateWindowExA(0, "HandCursor", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, parent, nullptr, nullptr,
-                              nullptr);
+  HWND parent =
+      CreateWindowExA(0, "ArrowCursor", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND link =
+      CreateWindowExA(0, "HandCursor", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, parent, nullptr, nullptr, nullptr);
   Child(parent, {100, 10, 150, 30}); // no cursor of its own
   bool parentAnswers = false;
   Handlers()[parent] = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT &r) {
@@ -143,8 +144,11 @@ TEST_F(RoundChild, WindowRegionDecidesHitTesting) {
   struct Case {
     POINT screen;
     HWND fromPoint, childFromPoint;
-  } cases[] = {{{100, 100}, child, child}, {{52, 52}, parent, child}, {{148, 148}, parent, child},
-               {{100, 52}, child, child},  {{20, 20}, parent, parent}};
+  } cases[] = {{{100, 100}, child, child},
+               {{52, 52}, parent, child},
+               {{148, 148}, parent, child},
+               {{100, 52}, child, child},
+               {{20, 20}, parent, parent}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "," << c.screen.y);
     EXPECT_EQ(WindowFromPoint(c.screen), c.fromPoint);
@@ -255,8 +259,10 @@ TEST_F(Input, ShiftStateReachesGetKeyStateAndTheCharacters) {
   Key(VK_SHIFT, false);
   Pump();
   EXPECT_FALSE(GetKeyState(VK_SHIFT) & 0x8000);
-  static const ExpectedMessage kSeq[] = {{WM_KEYDOWN, kWParam, VK_SHIFT}, {WM_KEYDOWN, kWParam, 'A'},
-                                         {WM_CHAR, kWParam, 'A'}, {WM_KEYUP, kWParam, VK_SHIFT}};
+  static const ExpectedMessage kSeq[] = {{WM_KEYDOWN, kWParam, VK_SHIFT},
+                                         {WM_KEYDOWN, kWParam, 'A'},
+                                         {WM_CHAR, kWParam, 'A'},
+                                         {WM_KEYUP, kWParam, VK_SHIFT}};
   EXPECT_TRUE(rec.Matches(kSeq));
 }
 
@@ -333,7 +339,8 @@ TEST_F(Input, DoubleClickNeedsTheClassStyle) {
   RegisterClassA(&wc);
   MessageRecorder rec;
   HWND plain = Top({0, 0, 50, 50});
-  HWND dbl = CreateWindowExA(0, "PlainDbl", "", WS_POPUP | WS_VISIBLE, 100, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  HWND dbl =
+      CreateWindowExA(0, "PlainDbl", "", WS_POPUP | WS_VISIBLE, 100, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
   rec.Watch(plain, "plain");
   rec.Watch(dbl, "dbl");
   for (POINT p : {POINT{10, 10}, POINT{110, 10}}) {

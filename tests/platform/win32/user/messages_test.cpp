@@ -14,8 +14,8 @@ using Messages = UserTest;
 
 TEST_F(Messages, CreationSendsNcCreateCreateSizeMoveThenShows) {
   MessageRecorder rec;
-  rec.Ignore({WM_GETICON, WM_NCPAINT, WM_ERASEBKGND, WM_PAINT, WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP,
-              WM_SETFOCUS});
+  rec.Ignore(
+      {WM_GETICON, WM_NCPAINT, WM_ERASEBKGND, WM_PAINT, WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_SETFOCUS});
   HWND h = rec.CreateParent("parent", WS_POPUP | WS_VISIBLE, {10, 20, 110, 70});
   ASSERT_TRUE(h);
   static const ExpectedMessage kSeq[] = {
@@ -77,7 +77,7 @@ TEST_F(Messages, DestroySendsDestroyDownwardsAndNcDestroyLast) {
               WM_WINDOWPOSCHANGED});
   ASSERT_TRUE(DestroyWindow(parent));
   static const ExpectedMessage kSeq[] = {
-      {WM_DESTROY, 0, 0, 0, "parent"},     {WM_DESTROY, 0, 0, 0, "child"},  {WM_DESTROY, 0, 0, 0, "grandchild"},
+      {WM_DESTROY, 0, 0, 0, "parent"},       {WM_DESTROY, 0, 0, 0, "child"},   {WM_DESTROY, 0, 0, 0, "grandchild"},
       {WM_NCDESTROY, 0, 0, 0, "grandchild"}, {WM_NCDESTROY, 0, 0, 0, "child"}, {WM_NCDESTROY, 0, 0, 0, "parent"},
   };
   EXPECT_TRUE(rec.Matches(kSeq));
@@ -122,8 +122,8 @@ TEST_F(Messages, SentMessagesNestAndPostedOnesQueueInOrder) {
   rec.Mark(WM_APP + 10, "pump");
   Pump();
   static const ExpectedMessage kSeq[] = {
-      {WM_APP, 0, 0, 0, "a"},           {WM_APP + 1, 0, 0, 0, "b"}, {WM_APP + 9, 0, 0, 0, "a-returns"},
-      {WM_APP + 10, 0, 0, 0, "pump"},   {WM_APP + 2, 0, 0, 0, "b"}, {WM_APP + 3, 0, 0, 0, "b"},
+      {WM_APP, 0, 0, 0, "a"},         {WM_APP + 1, 0, 0, 0, "b"}, {WM_APP + 9, 0, 0, 0, "a-returns"},
+      {WM_APP + 10, 0, 0, 0, "pump"}, {WM_APP + 2, 0, 0, 0, "b"}, {WM_APP + 3, 0, 0, 0, "b"},
   };
   EXPECT_TRUE(rec.Matches(kSeq));
 }

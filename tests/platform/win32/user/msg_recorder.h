@@ -53,48 +53,104 @@ struct RecordedMessage {
 };
 
 inline std::string MessageName(UINT msg) {
-  static const std::map<UINT, const char *> kNames = {
-      {WM_NULL, "WM_NULL"}, {WM_CREATE, "WM_CREATE"}, {WM_DESTROY, "WM_DESTROY"}, {WM_MOVE, "WM_MOVE"},
-      {WM_SIZE, "WM_SIZE"}, {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"},
-      {WM_KILLFOCUS, "WM_KILLFOCUS"}, {WM_ENABLE, "WM_ENABLE"}, {WM_SETREDRAW, "WM_SETREDRAW"},
-      {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"}, {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
-      {WM_PAINT, "WM_PAINT"}, {WM_CLOSE, "WM_CLOSE"}, {WM_QUIT, "WM_QUIT"}, {WM_ERASEBKGND, "WM_ERASEBKGND"},
-      {WM_SYSCOLORCHANGE, "WM_SYSCOLORCHANGE"}, {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
-      {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"}, {WM_CANCELMODE, "WM_CANCELMODE"}, {WM_SETCURSOR, "WM_SETCURSOR"},
-      {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"}, {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
-      {WM_ICONERASEBKGND, "WM_ICONERASEBKGND"}, {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
-      {WM_DRAWITEM, "WM_DRAWITEM"}, {WM_SETFONT, "WM_SETFONT"}, {WM_GETFONT, "WM_GETFONT"},
-      {WM_QUERYDRAGICON, "WM_QUERYDRAGICON"}, {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
-      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NOTIFY, "WM_NOTIFY"}, {WM_HELP, "WM_HELP"},
-      {WM_CONTEXTMENU, "WM_CONTEXTMENU"}, {WM_GETICON, "WM_GETICON"}, {WM_SETICON, "WM_SETICON"},
-      {WM_NCCREATE, "WM_NCCREATE"}, {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
-      {WM_NCHITTEST, "WM_NCHITTEST"}, {WM_NCPAINT, "WM_NCPAINT"}, {WM_NCACTIVATE, "WM_NCACTIVATE"},
-      {WM_GETDLGCODE, "WM_GETDLGCODE"}, {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
-      {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
-      {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"}, {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"},
-      {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"}, {WM_SYSKEYUP, "WM_SYSKEYUP"},
-      {WM_SYSCHAR, "WM_SYSCHAR"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_COMMAND, "WM_COMMAND"},
-      {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"}, {WM_HSCROLL, "WM_HSCROLL"},
-      {WM_VSCROLL, "WM_VSCROLL"}, {WM_INITMENU, "WM_INITMENU"}, {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
-      {WM_MENUSELECT, "WM_MENUSELECT"}, {WM_ENTERIDLE, "WM_ENTERIDLE"},
-      {WM_CTLCOLORMSGBOX, "WM_CTLCOLORMSGBOX"}, {WM_CTLCOLOREDIT, "WM_CTLCOLOREDIT"},
-      {WM_CTLCOLORLISTBOX, "WM_CTLCOLORLISTBOX"}, {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
-      {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"}, {WM_CTLCOLORSCROLLBAR, "WM_CTLCOLORSCROLLBAR"},
-      {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
-      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},
-      {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
-      {WM_RBUTTONUP, "WM_RBUTTONUP"}, {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"}, {WM_MBUTTONUP, "WM_MBUTTONUP"},
-      {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"}, {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
-      {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"}, {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
-      {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"}, {WM_MOVING, "WM_MOVING"},
-      {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"}, {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"},
-      {WM_MOUSEHOVER, "WM_MOUSEHOVER"}, {WM_MOUSELEAVE, "WM_MOUSELEAVE"}};
+  static const std::map<UINT, const char *> kNames = {{WM_NULL, "WM_NULL"},
+                                                      {WM_CREATE, "WM_CREATE"},
+                                                      {WM_DESTROY, "WM_DESTROY"},
+                                                      {WM_MOVE, "WM_MOVE"},
+                                                      {WM_SIZE, "WM_SIZE"},
+                                                      {WM_ACTIVATE, "WM_ACTIVATE"},
+                                                      {WM_SETFOCUS, "WM_SETFOCUS"},
+                                                      {WM_KILLFOCUS, "WM_KILLFOCUS"},
+                                                      {WM_ENABLE, "WM_ENABLE"},
+                                                      {WM_SETREDRAW, "WM_SETREDRAW"},
+                                                      {WM_SETTEXT, "WM_SETTEXT"},
+                                                      {WM_GETTEXT, "WM_GETTEXT"},
+                                                      {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+                                                      {WM_PAINT, "WM_PAINT"},
+                                                      {WM_CLOSE, "WM_CLOSE"},
+                                                      {WM_QUIT, "WM_QUIT"},
+                                                      {WM_ERASEBKGND, "WM_ERASEBKGND"},
+                                                      {WM_SYSCOLORCHANGE, "WM_SYSCOLORCHANGE"},
+                                                      {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+                                                      {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"},
+                                                      {WM_CANCELMODE, "WM_CANCELMODE"},
+                                                      {WM_SETCURSOR, "WM_SETCURSOR"},
+                                                      {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+                                                      {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+                                                      {WM_ICONERASEBKGND, "WM_ICONERASEBKGND"},
+                                                      {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
+                                                      {WM_DRAWITEM, "WM_DRAWITEM"},
+                                                      {WM_SETFONT, "WM_SETFONT"},
+                                                      {WM_GETFONT, "WM_GETFONT"},
+                                                      {WM_QUERYDRAGICON, "WM_QUERYDRAGICON"},
+                                                      {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+                                                      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+                                                      {WM_NOTIFY, "WM_NOTIFY"},
+                                                      {WM_HELP, "WM_HELP"},
+                                                      {WM_CONTEXTMENU, "WM_CONTEXTMENU"},
+                                                      {WM_GETICON, "WM_GETICON"},
+                                                      {WM_SETICON, "WM_SETICON"},
+                                                      {WM_NCCREATE, "WM_NCCREATE"},
+                                                      {WM_NCDESTROY, "WM_NCDESTROY"},
+                                                      {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+                                                      {WM_NCHITTEST, "WM_NCHITTEST"},
+                                                      {WM_NCPAINT, "WM_NCPAINT"},
+                                                      {WM_NCACTIVATE, "WM_NCACTIVATE"},
+                                                      {WM_GETDLGCODE, "WM_GETDLGCODE"},
+                                                      {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+                                                      {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+                                                      {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
+                                                      {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"},
+                                                      {WM_KEYDOWN, "WM_KEYDOWN"},
+                                                      {WM_KEYUP, "WM_KEYUP"},
+                                                      {WM_CHAR, "WM_CHAR"},
+                                                      {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+                                                      {WM_SYSKEYUP, "WM_SYSKEYUP"},
+                                                      {WM_SYSCHAR, "WM_SYSCHAR"},
+                                                      {WM_INITDIALOG, "WM_INITDIALOG"},
+                                                      {WM_COMMAND, "WM_COMMAND"},
+                                                      {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+                                                      {WM_TIMER, "WM_TIMER"},
+                                                      {WM_HSCROLL, "WM_HSCROLL"},
+                                                      {WM_VSCROLL, "WM_VSCROLL"},
+                                                      {WM_INITMENU, "WM_INITMENU"},
+                                                      {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
+                                                      {WM_MENUSELECT, "WM_MENUSELECT"},
+                                                      {WM_ENTERIDLE, "WM_ENTERIDLE"},
+                                                      {WM_CTLCOLORMSGBOX, "WM_CTLCOLORMSGBOX"},
+                                                      {WM_CTLCOLOREDIT, "WM_CTLCOLOREDIT"},
+                                                      {WM_CTLCOLORLISTBOX, "WM_CTLCOLORLISTBOX"},
+                                                      {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+                                                      {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+                                                      {WM_CTLCOLORSCROLLBAR, "WM_CTLCOLORSCROLLBAR"},
+                                                      {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
+                                                      {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+                                                      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+                                                      {WM_LBUTTONUP, "WM_LBUTTONUP"},
+                                                      {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+                                                      {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+                                                      {WM_RBUTTONUP, "WM_RBUTTONUP"},
+                                                      {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"},
+                                                      {WM_MBUTTONUP, "WM_MBUTTONUP"},
+                                                      {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},
+                                                      {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+                                                      {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
+                                                      {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+                                                      {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+                                                      {WM_MOVING, "WM_MOVING"},
+                                                      {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"},
+                                                      {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"},
+                                                      {WM_MOUSEHOVER, "WM_MOUSEHOVER"},
+                                                      {WM_MOUSELEAVE, "WM_MOUSELEAVE"}};
   auto it = kNames.find(msg);
   if (it != kNames.end()) return it->second;
   char buf[32];
-  if (msg >= WM_APP) std::snprintf(buf, sizeof buf, "WM_APP+%u", msg - WM_APP);
-  else if (msg >= WM_USER) std::snprintf(buf, sizeof buf, "WM_USER+%u", msg - WM_USER);
-  else std::snprintf(buf, sizeof buf, "0x%04X", msg);
+  if (msg >= WM_APP)
+    std::snprintf(buf, sizeof buf, "WM_APP+%u", msg - WM_APP);
+  else if (msg >= WM_USER)
+    std::snprintf(buf, sizeof buf, "WM_USER+%u", msg - WM_USER);
+  else
+    std::snprintf(buf, sizeof buf, "0x%04X", msg);
   return buf;
 }
 
@@ -132,8 +188,8 @@ public:
       registered = RegisterClassA(&wc) != 0;
     }
     pendingName_ = name;
-    HWND h = CreateWindowExA(0, "MsgRecorderParent", name, style, r.left, r.top, r.right - r.left,
-                             r.bottom - r.top, owner, nullptr, nullptr, nullptr);
+    HWND h = CreateWindowExA(0, "MsgRecorderParent", name, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                             owner, nullptr, nullptr, nullptr);
     pendingName_.clear();
     if (h) parents_.push_back(h);
     return h;
@@ -148,7 +204,7 @@ public:
   // Appends a marker entry, e.g. to show where a nested call returned.
   void Mark(UINT msg, const char *who = "mark") { log_.push_back({nullptr, who, msg, 0, 0}); }
 
-  template <size_t N> ::testing::AssertionResult Matches(const ExpectedMessage (&seq)[N]) const {
+  template <size_t N>::testing::AssertionResult Matches(const ExpectedMessage (&seq)[N]) const {
     return Matches(seq, N);
   }
 
@@ -207,8 +263,10 @@ private:
   static std::string Describe(const ExpectedMessage &x) {
     std::ostringstream s;
     s << MessageName(x.msg);
-    if (x.who) s << " @" << x.who;
-    else if (x.flags & kParent) s << " @parent";
+    if (x.who)
+      s << " @" << x.who;
+    else if (x.flags & kParent)
+      s << " @parent";
     if (x.flags & kWParam) s << " w=0x" << std::hex << x.wParam << std::dec;
     if (x.flags & kLParam) s << " l=0x" << std::hex << x.lParam << std::dec;
     if (x.flags & kOptional) s << " (optional)";

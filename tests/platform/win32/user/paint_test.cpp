@@ -119,7 +119,7 @@ TEST_F(Paint, ParentPaintingNeverCoversChildrenAndRegionsShowWhatIsBeneath) {
   struct Case {
     int x, y;
     COLORREF color;
-  } cases[] = {{5, 5, RGB(0, 255, 0)},  {30, 30, RGB(255, 0, 0)}, {60, 60, RGB(0, 0, 255)},
+  } cases[] = {{5, 5, RGB(0, 255, 0)},   {30, 30, RGB(255, 0, 0)}, {60, 60, RGB(0, 0, 255)},
                {41, 41, RGB(255, 0, 0)}, {79, 79, RGB(255, 0, 0)}, {60, 41, RGB(0, 0, 255)}};
   for (const Case &c : cases) EXPECT_EQ(SurfacePixel(parent, c.x, c.y), c.color) << c.x << "," << c.y;
   // Repainting the parent alone leaves the children's pixels alone.

@@ -57,8 +57,8 @@ std::string Describe(UINT m, WPARAM w, LPARAM l) {
   case WM_WINDOWPOSCHANGING:
   case WM_WINDOWPOSCHANGED: {
     const auto *wp = reinterpret_cast<const WINDOWPOS *>(l);
-    std::snprintf(buf, sizeof buf, "%s %d,%d %dx%d ", m == WM_WINDOWPOSCHANGING ? "CHANGING" : "CHANGED", wp->x,
-                  wp->y, wp->cx, wp->cy);
+    std::snprintf(buf, sizeof buf, "%s %d,%d %dx%d ", m == WM_WINDOWPOSCHANGING ? "CHANGING" : "CHANGED", wp->x, wp->y,
+                  wp->cx, wp->cy);
     return buf + Flags(wp->flags);
   }
   case WM_SHOWWINDOW: return w ? "SHOWWINDOW 1" : "SHOWWINDOW 0";
@@ -103,8 +103,8 @@ struct Positions : UserTest {
   }
   HWND Make(const char *name, DWORD style, DWORD exStyle, RECT r, HWND parent = nullptr, int id = 0) {
     logged.pending = name;
-    HWND h = CreateWindowExA(exStyle, "Logged", name, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                             parent, HMENU(INT_PTR(id)), nullptr, nullptr);
+    HWND h = CreateWindowExA(exStyle, "Logged", name, style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                             HMENU(INT_PTR(id)), nullptr, nullptr);
     logged.pending.clear();
     return h;
   }
@@ -137,7 +137,8 @@ TEST_F(Positions, NcCalcSizeProposesTheWindowRectangle) {
     std::function<void()> act;
     Lines expected;
   } steps[] = {
-      {"sized", [&] { SetWindowPos(c, nullptr, 0, 0, 60, 44, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); },
+      {"sized",
+       [&] { SetWindowPos(c, nullptr, 0, 0, 60, 44, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); },
        {"c: NCCALCSIZE 1 (10,20)-(70,64) (10,20)-(60,60) (11,21)-(59,59)"}},
       {"moved", [&] { MoveWindow(c, 12, 22, 60, 44, TRUE); }, {}},
       {"frame changed",
@@ -185,16 +186,34 @@ TEST_F(Positions, ChangingCarriesTheArgumentsChangedThePlace) {
     UINT flags;
     Lines expected;
   } cases[] = {
-      {"a size, and a position it ignores", nullptr, 5, 6, 50, 42, SWP_NOMOVE | keep,
+      {"a size, and a position it ignores",
+       nullptr,
+       5,
+       6,
+       50,
+       42,
+       SWP_NOMOVE | keep,
        {"c: CHANGING 5,6 50x42 NOMOVE|NOZORDER|NOACTIVATE",
         "c: NCCALCSIZE 1 (130,20)-(180,62) (130,20)-(180,60) (130,20)-(180,60)",
         "c: CHANGED 130,20 50x42 NOMOVE|NOZORDER|NOREDRAW|NOACTIVATE", "c: SIZE 50x42"}},
-      {"a position, and a size it ignores", nullptr, 131, 21, 7, 8, SWP_NOSIZE | keep,
-       {"c: CHANGING 131,21 7x8 NOSIZE|NOZORDER|NOACTIVATE", "c: CHANGED 131,21 50x40 NOSIZE|NOZORDER|NOREDRAW|NOACTIVATE",
-        "c: MOVE 131,21"}},
+      {"a position, and a size it ignores",
+       nullptr,
+       131,
+       21,
+       7,
+       8,
+       SWP_NOSIZE | keep,
+       {"c: CHANGING 131,21 7x8 NOSIZE|NOZORDER|NOACTIVATE",
+        "c: CHANGED 131,21 50x40 NOSIZE|NOZORDER|NOREDRAW|NOACTIVATE", "c: MOVE 131,21"}},
       {"nothing", nullptr, 0, 0, 0, 0, SWP_NOZORDER | still, {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|NOACTIVATE"}},
       {"to the bottom, where it is", HWND_BOTTOM, 0, 0, 0, 0, still, {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOACTIVATE"}},
-      {"to the top", HWND_TOP, 0, 0, 0, 0, still,
+      {"to the top",
+       HWND_TOP,
+       0,
+       0,
+       0,
+       0,
+       still,
        {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOACTIVATE", "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOREDRAW|NOACTIVATE"}},
   };
   for (const Case &k : cases) {
@@ -216,20 +235,46 @@ TEST_F(Positions, ShowingAndHidingGoThroughSetWindowPos) {
     std::function<void(HWND)> act;
     Lines expected;
   } cases[] = {
-      {"ShowWindow(SW_SHOW)", true, false, true, [](HWND c) { ShowWindow(c, SW_SHOW); },
+      {"ShowWindow(SW_SHOW)",
+       true,
+       false,
+       true,
+       [](HWND c) { ShowWindow(c, SW_SHOW); },
        {"c: SHOWWINDOW 1", "c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|NOACTIVATE|SHOWWINDOW",
         "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|NOACTIVATE|SHOWWINDOW"}},
-      {"ShowWindow(SW_HIDE)", true, true, false, [](HWND c) { ShowWindow(c, SW_HIDE); },
+      {"ShowWindow(SW_HIDE)",
+       true,
+       true,
+       false,
+       [](HWND c) { ShowWindow(c, SW_HIDE); },
        {"c: SHOWWINDOW 0", "c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|NOACTIVATE|HIDEWINDOW",
         "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|NOACTIVATE|HIDEWINDOW"}},
-      {"SWP_SHOWWINDOW", true, false, true, [&](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, place | SWP_SHOWWINDOW); },
-       {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|SHOWWINDOW", "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|SHOWWINDOW"}},
-      {"SWP_HIDEWINDOW", true, true, false, [&](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, place | SWP_HIDEWINDOW); },
-       {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|HIDEWINDOW", "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|HIDEWINDOW"}},
-      {"SWP_SHOWWINDOW, shown already", true, true, true,
+      {"SWP_SHOWWINDOW",
+       true,
+       false,
+       true,
+       [&](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, place | SWP_SHOWWINDOW); },
+       {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|SHOWWINDOW",
+        "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|SHOWWINDOW"}},
+      {"SWP_HIDEWINDOW",
+       true,
+       true,
+       false,
+       [&](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, place | SWP_HIDEWINDOW); },
+       {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|HIDEWINDOW",
+        "c: CHANGED 130,20 50x40 NOSIZE|NOMOVE|NOZORDER|HIDEWINDOW"}},
+      {"SWP_SHOWWINDOW, shown already",
+       true,
+       true,
+       true,
        [&](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, place | SWP_SHOWWINDOW); },
        {"c: CHANGING 0,0 0x0 NOSIZE|NOMOVE|NOZORDER|SHOWWINDOW"}},
-      {"ShowWindow in a hidden parent", false, false, true, [](HWND c) { ShowWindow(c, SW_SHOW); }, {"c: SHOWWINDOW 1"}},
+      {"ShowWindow in a hidden parent",
+       false,
+       false,
+       true,
+       [](HWND c) { ShowWindow(c, SW_SHOW); },
+       {"c: SHOWWINDOW 1"}},
   };
   for (const Case &k : cases) {
     HWND top = Popup(WS_POPUP | (k.parentShown ? WS_VISIBLE : 0));

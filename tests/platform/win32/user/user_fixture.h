@@ -42,8 +42,8 @@ inline void RegisterPlain() {
 
 inline HWND Top(RECT r, DWORD style = WS_POPUP | WS_VISIBLE) {
   RegisterPlain();
-  return CreateWindowExA(0, "Plain", "top", style, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr,
-                         nullptr, nullptr, nullptr);
+  return CreateWindowExA(0, "Plain", "top", style, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                         nullptr, nullptr);
 }
 
 inline HWND Child(HWND parent, RECT r, int id = 0, DWORD style = WS_CHILD | WS_VISIBLE) {
