@@ -4,7 +4,7 @@
 #include "launch_stub.h"
 #include "modal_exit.h"
 #include "points.h"
-#include "quiet_host.h"
+#include "w32/host_backend.h"
 
 #include "driver.h"
 #include "host/options.h"
@@ -74,7 +74,7 @@ std::string NextLine(ByteReader &in) {
 
 // Runs the commands one at a time through a driver of their own, each once the program waits for
 // input, then closes what is open.
-class DemoHost : public QuietHost {
+class DemoHost : public w32::SilentHost {
 public:
   DemoHost(const uint8_t *data, size_t size, DemoWatcher &watcher) : in_(data, size), watcher_(watcher) {
     // The first byte says how the link's openings go: all succeed, or all fail with one of the

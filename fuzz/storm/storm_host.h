@@ -4,13 +4,13 @@
 #pragma once
 
 #include "launch_stub.h"
-#include "quiet_host.h"
+#include "w32/host_backend.h"
 
 #include <windows.h>
 
 namespace storm {
 
-class StormHost : public QuietHost {
+class StormHost : public w32::SilentHost {
 public:
   StormHost();
   ~StormHost() override;

@@ -22,7 +22,7 @@ struct SeenBox
 	HICON icon = nullptr; // the icon static's, if the box has one
 };
 
-class LinkHost : public w32::HostBackend
+class LinkHost : public w32::SilentHost
 {
 public:
 	LinkHost() { w32::SetHostBackend(this); }
@@ -33,12 +33,6 @@ public:
 	std::vector<std::string> events; // "beep", "box", and whatever a test adds
 	HCURSOR cursor = nullptr;
 
-	bool HasDisplay() const override { return false; }
-	void WindowCreated(HWND, const RECT&) override {}
-	void WindowDestroyed(HWND) override {}
-	void WindowShown(HWND, bool) override {}
-	void WindowMoved(HWND, const RECT&) override {}
-	void Present(HWND, const w32::SurfaceView&, const RECT&) override {}
 	void SetCursor(HCURSOR c) override { cursor = c; }
 	void Beep(UINT type) override
 	{

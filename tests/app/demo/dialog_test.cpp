@@ -22,7 +22,7 @@ namespace {
 
 // A host that, each time the dialog's modal loop waits for input, runs the test's next step on
 // the active window; with no step left it closes that window as a person would.
-class StepHost : public w32::HostBackend
+class StepHost : public w32::SilentHost
 {
 public:
 	explicit StepHost(std::vector<std::function<void(HWND)>> steps) : steps_(std::move(steps))
@@ -31,14 +31,7 @@ public:
 	}
 	~StepHost() override { w32::SetHostBackend(nullptr); }
 
-	bool HasDisplay() const override { return false; }
-	void WindowCreated(HWND, const RECT&) override {}
-	void WindowDestroyed(HWND) override {}
-	void WindowShown(HWND, bool) override {}
-	void WindowMoved(HWND, const RECT&) override {}
-	void Present(HWND, const w32::SurfaceView&, const RECT&) override {}
 	void SetCursor(HCURSOR c) override { cursor = c; }
-	void Beep(UINT) override {}
 	void WaitForInput(int timeoutMs) override
 	{
 		if (timeoutMs == 0)

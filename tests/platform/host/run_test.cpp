@@ -87,17 +87,9 @@ TEST_F(HostRun, LogHasOneLinePerMessageInTheFixedFormat) {
 }
 
 // A person at the screen: one input event each time the queue goes idle, then the close box.
-class PersonBackend : public w32::HostBackend {
+class PersonBackend : public w32::SilentHost {
 public:
   explicit PersonBackend(std::deque<w32::InputEvent> events) : events_(std::move(events)) {}
-  bool HasDisplay() const override { return false; }
-  void WindowCreated(HWND, const RECT &) override {}
-  void WindowDestroyed(HWND) override {}
-  void WindowShown(HWND, bool) override {}
-  void WindowMoved(HWND, const RECT &) override {}
-  void Present(HWND, const w32::SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR) override {}
-  void Beep(UINT) override {}
   void WaitForInput(int) override {
     if (!events_.empty()) {
       w32::PostInputEvent(events_.front());

@@ -38,7 +38,23 @@ public:
   virtual void Beep(UINT type) = 0;
 };
 
-// Installs the backend (nullptr: a silent in-memory one). The platform does not own it.
+// A host with nobody at the screen: windows are shown nowhere, the cursor and beeps go nowhere,
+// and no input ever comes (a wait for a timer sleeps rather than spinning through the queue). The
+// platform's default; test and fuzz hosts override only what they watch or feed.
+class SilentHost : public HostBackend {
+public:
+  bool HasDisplay() const override { return false; }
+  void WindowCreated(HWND, const RECT &) override {}
+  void WindowDestroyed(HWND) override {}
+  void WindowShown(HWND, bool) override {}
+  void WindowMoved(HWND, const RECT &) override {}
+  void Present(HWND, const SurfaceView &, const RECT &) override {}
+  void SetCursor(HCURSOR) override {}
+  void WaitForInput(int timeoutMs) override;
+  void Beep(UINT) override {}
+};
+
+// Installs the backend (nullptr: a SilentHost of the platform's own). The platform does not own it.
 void SetHostBackend(HostBackend *backend);
 HostBackend &Host();
 

@@ -7,30 +7,14 @@
 
 namespace w32 {
 
-namespace {
-
-class SilentBackend : public HostBackend {
-public:
-  bool HasDisplay() const override { return false; }
-  void WindowCreated(HWND, const RECT &) override {}
-  void WindowDestroyed(HWND) override {}
-  void WindowShown(HWND, bool) override {}
-  void WindowMoved(HWND, const RECT &) override {}
-  void Present(HWND, const SurfaceView &, const RECT &) override {}
-  void SetCursor(HCURSOR) override {}
-  // No input ever comes; waiting for a timer sleeps rather than spinning through the queue.
-  void WaitForInput(int timeoutMs) override {
-    if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-  }
-  void Beep(UINT) override {}
-};
-
-} // namespace
+void SilentHost::WaitForInput(int timeoutMs) {
+  if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+}
 
 void SetHostBackend(HostBackend *backend) { user::S().host = backend; }
 
 HostBackend &Host() {
-  static SilentBackend silent;
+  static SilentHost silent;
   HostBackend *h = user::S().host;
   return h ? *h : silent;
 }
