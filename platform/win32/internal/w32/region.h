@@ -3,6 +3,7 @@
 #pragma once
 
 #include "win32/types.h"
+#include <algorithm>
 #include <vector>
 
 // At global scope, beside RECT itself, so that argument-dependent lookup finds it from anywhere
@@ -65,16 +66,10 @@ template <class Fn> void Region::ForEachRectInRows(LONG top, LONG bottom, Fn &&f
     for (const RECT &r : RowsOf(top, bottom)) fn(r);
     return;
   }
-  // Bands are sorted top down, so their bottoms are too.
-  size_t lo = 0, hi = rects_.size();
-  while (lo < hi) {
-    size_t mid = (lo + hi) / 2;
-    if (rects_[mid].bottom <= top)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  for (size_t i = lo; i < rects_.size() && rects_[i].top < bottom; ++i) fn(rects_[i]);
+  // Bands are sorted top down, so their bottoms are too: the first rectangle whose bottom lies
+  // below `top` starts the first band that crosses the rows.
+  auto it = std::partition_point(rects_.begin(), rects_.end(), [top](const RECT &r) { return r.bottom <= top; });
+  for (; it != rects_.end() && it->top < bottom; ++it) fn(*it);
 }
 
 } // namespace w32
